@@ -1,0 +1,114 @@
+#include "platform/host_printer.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <span>
+
+#include "platform/code_page.h"
+#include "platform/command.h"
+#include "platform/descriptor.h"
+
+namespace lapwell {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string LinesOf(std::span<const std::string> lines) {
+  std::string text;
+  for (const std::string& line : lines) text += ExportText(line) + "\r\n";
+  return text;
+}
+
+// Takes the plain lines, as a printer with endless paper would.
+class FilePrinter final : public Printer {
+ public:
+  explicit FilePrinter(std::string path) : path_(std::move(path)) {}
+
+  bool IsReady() override {
+    if (struct stat facts{}; stat(path_.c_str(), &facts) == 0) {
+      return !S_ISDIR(facts.st_mode) && access(path_.c_str(), W_OK) == 0;
+    }
+    return errno == ENOENT && !IsDevice() && access(path_.substr(0, path_.rfind('/') + 1).c_str(), W_OK) == 0;
+  }
+
+  bool Print(const PrintJob& job) override {
+    std::string text;
+    for (const PrintedPage& page : job.Pages) text += LinesOf(page);
+    const int flags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (IsDevice() ? 0 : O_CREAT);
+    Descriptor file(open(path_.c_str(), flags, 0666));
+    if (!file.IsOpen() || !WriteAll(file.Number(), text)) return false;
+    const bool synced = fsync(file.Number()) == 0 || errno == EINVAL;  // A device has nothing to sync.
+    return close(file.Release()) == 0 && synced;
+  }
+
+ private:
+  // A device that is not there is unplugged, and must not be made into a file.
+  bool IsDevice() const { return path_.starts_with("/dev/"); }
+
+  std::string path_;
+};
+
+std::span<const std::string> WithoutFilling(std::span<const std::string> page) {
+  while (!page.empty() && page.back().find_first_not_of(' ') == std::string::npos) page = page.first(page.size() - 1);
+  return page;
+}
+
+// The pitch at which `lines` fit the nine and a half inches that both A4 and Letter offer.
+int LinesPerInch(int lines) { return std::max(6, (2 * lines + 18) / 19); }
+
+// Prints each report page on a sheet of its own.
+class QueuePrinter final : public Printer {
+ public:
+  explicit QueuePrinter(std::string queue) : queue_(std::move(queue)) {}
+
+  bool IsReady() override {
+    const std::string queue = queue_.empty() ? DefaultQueue() : queue_;
+    if (queue.empty()) return false;
+    const std::string status = RunCommand({"lpstat", "-a", queue}, "", kQueryLimit).value_or("");
+    return status.find(" accepting") != std::string::npos && status.find(" not accepting") == std::string::npos;
+  }
+
+  bool Print(const PrintJob& job) override {
+    std::string text;
+    int longestPage = job.LinesPerPage;
+    for (const PrintedPage& page : job.Pages) {
+      const std::span<const std::string> lines = WithoutFilling(page);
+      if (lines.empty()) continue;
+      text += (text.empty() ? "" : "\f") + LinesOf(lines);
+      longestPage = std::max(longestPage, static_cast<int>(lines.size()));
+    }
+    if (text.empty()) return true;
+
+    const int pitch = LinesPerInch(job.LinesPerPage > 0 ? longestPage : 0);
+    std::vector<std::string> command{"lp", "-t", "Lapwell", "-o", "cpi=12", "-o", "lpi=" + std::to_string(pitch)};
+    if (!queue_.empty()) command.insert(command.end(), {"-d", queue_});
+    return RunCommand(command, text, kJobLimit).has_value();
+  }
+
+ private:
+  static constexpr Duration kQueryLimit = 3s;
+  static constexpr Duration kJobLimit = 30s;
+
+  // The answer is "system default destination: NAME" or "no system default destination".
+  static std::string DefaultQueue() {
+    constexpr std::string_view kLead = "system default destination: ";
+    const std::string answer = RunCommand({"lpstat", "-d"}, "", kQueryLimit).value_or("");
+    if (!answer.starts_with(kLead)) return "";
+    return answer.substr(kLead.size(), answer.find_first_of("/\n") - kLead.size());
+  }
+
+  std::string queue_;
+};
+
+}  // namespace
+
+std::unique_ptr<Printer> OpenHostPrinter(const std::string& setting) {
+  if (setting.find('/') != std::string::npos) return std::make_unique<FilePrinter>(setting);
+  return std::make_unique<QueuePrinter>(setting);
+}
+
+}  // namespace lapwell
