@@ -1,0 +1,176 @@
+#include "toolkit/storage/files.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace lapwell {
+namespace {
+
+FileLock LockFor(Access access, Share share) {
+  if (share == Share::DenyNone) return FileLock::None;
+  if (share == Share::DenyAll || access == Access::ReadWrite) return FileLock::Exclusive;
+  return share == Share::DenyWrite ? FileLock::Shared : FileLock::None;
+}
+
+FileResult<File> OpenHostFile(FileCalls& calls, const HostPath& path, const OpenMode& mode) {
+  const FileResult<FileHandle> opened = calls.Open(path, mode);
+  if (opened.Failed()) return {opened.Code};
+  FileResult<File> file;
+  file.Value.Open.reset(new File::Handle{calls, opened.Value});
+  file.Value.Unsynced = mode.Create;
+  return file;
+}
+
+enum class Purpose { Read, Change, Create };
+
+// Where a file is, provided that it may be used for the purpose.
+FileResult<Location> LocateFile(const Disks& disks, std::string_view name, Purpose purpose) {
+  FileResult<Location> at = Locate(disks, name);
+  if (at.Failed()) return at;
+  if (const std::optional<FileFacts>& facts = at.Value.Facts) {
+    if (facts->IsFolder || (purpose != Purpose::Read && facts->IsReadOnly())) at.Code = FileCode::AccessDenied;
+  } else if (purpose != Purpose::Create) {
+    at.Code = FileCode::FileNotFound;
+  } else if (at.Value.Name.starts_with('.') || at.Value.Name.find_first_of("*?:") != std::string::npos) {
+    at.Code = FileCode::BadName;
+  }
+  return at;
+}
+
+FileCode WriteNewFile(FileCalls& calls, const HostPath& path, std::optional<unsigned> permissions,
+                      std::string_view bytes) {
+  FileResult<File> file = OpenHostFile(
+      calls, path, {.Write = true, .Create = true, .Lock = FileLock::Exclusive, .Permissions = permissions});
+  if (file.Failed()) return file.Code;
+  const FileCode written = FileWriteFar(file.Value, bytes).Code;
+  return written == FileCode::Ok ? FileClose(file.Value) : written;
+}
+
+}  // namespace
+
+void File::Closer::operator()(Handle* handle) const {
+  std::ignore = handle->Calls.Close(handle->Number);
+  delete handle;
+}
+
+FileResult<File> FileOpen(const Disks& disks, std::string_view name, Access access, Share share) {
+  const bool write = access == Access::ReadWrite;
+  const FileResult<Location> at = LocateFile(disks, name, write ? Purpose::Change : Purpose::Read);
+  if (at.Failed()) return {at.Code};
+  return OpenHostFile(disks.Calls, at.Value.Path(), {.Write = write, .Lock = LockFor(access, share)});
+}
+
+FileResult<File> FileCreate(const Disks& disks, std::string_view name, Share share) {
+  const FileResult<Location> at = LocateFile(disks, name, Purpose::Create);
+  if (at.Failed()) return {at.Code};
+  FileResult<File> file = OpenHostFile(disks.Calls, at.Value.Path(),
+                                       {.Write = true, .Create = true, .Lock = LockFor(Access::ReadWrite, share)});
+  if (!at.Value.Facts) file.Value.UnsyncedFolder = at.Value.Folder;
+  return file;
+}
+
+FileCode FileCommit(File& file) {
+  if (file.Unsynced) {
+    if (const FileCode code = file.Open->Calls.Sync(file.Open->Number); code != FileCode::Ok) return code;
+    file.Unsynced = false;
+  }
+  if (!file.UnsyncedFolder.empty()) {
+    if (const FileCode code = file.Open->Calls.SyncFolder(file.UnsyncedFolder); code != FileCode::Ok) return code;
+    file.UnsyncedFolder.clear();
+  }
+  return FileCode::Ok;
+}
+
+FileCode FileClose(File& file) {
+  if (!file.Open) return FileCode::Ok;
+  const FileCode committed = FileCommit(file);
+  const std::unique_ptr<File::Handle> handle(file.Open.release());
+  file = {};
+  const FileCode closed = handle->Calls.Close(handle->Number);
+  return committed == FileCode::Ok ? closed : committed;
+}
+
+FileCode FileKill(const Disks& disks, std::string_view name) {
+  const FileResult<Location> at = LocateFile(disks, name, Purpose::Change);
+  if (at.Failed()) return at.Code;
+  const FileCode removed = disks.Calls.Remove(at.Value.Path());
+  return removed == FileCode::Ok ? disks.Calls.SyncFolder(at.Value.Folder) : removed;
+}
+
+FileResult<std::size_t> FileReadStr(File& file, std::span<char> buffer) {
+  return buffer.empty() ? FileResult<std::size_t>{FileCode::Short} : FileReadFar(file, buffer);
+}
+
+FileResult<std::size_t> FileWriteStr(File& file, std::string_view bytes) {
+  return bytes.empty() ? FileResult<std::size_t>{FileCode::Short} : FileWriteFar(file, bytes);
+}
+
+FileResult<std::size_t> FileReadFar(File& file, std::span<char> buffer) {
+  if (!file.Open) return {FileCode::AccessDenied};
+  if (buffer.empty()) return {};
+  const FileResult<std::size_t> done = file.Open->Calls.Read(file.Open->Number, file.Offset, buffer);
+  file.Offset += done.Value;
+  return done;
+}
+
+FileResult<std::size_t> FileWriteFar(File& file, std::string_view bytes) {
+  if (!file.Open) return {FileCode::AccessDenied};
+  if (bytes.empty()) return {};
+  const FileResult<std::size_t> done = file.Open->Calls.Write(file.Open->Number, file.Offset, bytes);
+  file.Offset += done.Value;
+  file.Unsynced = true;
+  return done;
+}
+
+FileCode FileSeek(File& file, std::int64_t position) {
+  if (position < 1) return FileCode::Short;
+  file.Offset = position - 1;
+  return FileCode::Ok;
+}
+
+FileCode FileSeekRec(File& file, int recordLength, int record) {
+  return FileSeek(file, (std::int64_t{record} - 1) * recordLength + 1);
+}
+
+FileResult<std::uint64_t> FileSize(const File& file) {
+  if (!file.Open) return {FileCode::AccessDenied};
+  return file.Open->Calls.Size(file.Open->Number);
+}
+
+FileResult<File> OpenInstalledFile(const Disks& disks, std::string_view name) {
+  FileResult<File> file = FileOpen(disks, name, Access::Read, Share::DenyWrite);
+  if (!file.Failed()) return file;
+  FileResult<File> installed = FileOpen(disks, JoinHostPath(disks.ProgramFolder, name), Access::Read, Share::DenyWrite);
+  return installed.Failed() ? std::move(file) : std::move(installed);
+}
+
+FileResult<std::string> ReadWholeFile(const Disks& disks, std::string_view name, std::size_t limit) {
+  FileResult<File> file = FileOpen(disks, name, Access::Read, Share::DenyWrite);
+  if (file.Failed()) return {file.Code};
+  const FileResult<std::uint64_t> size = FileSize(file.Value);
+  if (size.Failed()) return {size.Code};
+  std::string bytes(std::min<std::uint64_t>(size.Value, limit), '\0');
+  const FileCode code = FileReadFar(file.Value, bytes).Code;
+  return {code, std::move(bytes)};
+}
+
+FileCode ReplaceFile(const Disks& disks, std::string_view name, std::string_view bytes) {
+  const FileResult<Location> located = LocateFile(disks, name, Purpose::Create);
+  if (located.Failed()) return located.Code;
+  const Location& at = located.Value;
+
+  // A rename asks for no right to the old file and heeds no lock on it, so it is held as any writer would hold it.
+  FileResult<File> old;
+  if (at.Facts) old = OpenHostFile(disks.Calls, at.Path(), {.Write = true, .Lock = FileLock::Exclusive});
+  if (old.Failed()) return old.Code;
+
+  const HostPath temporary = JoinHostPath(at.Folder, "." + at.Name + ".new");
+  const std::optional<unsigned> permissions = at.Facts ? std::optional(at.Facts->Permissions) : std::nullopt;
+  FileCode code = WriteNewFile(disks.Calls, temporary, permissions, bytes);
+  if (code == FileCode::Ok) code = disks.Calls.Rename(temporary, at.Path());
+  if (code == FileCode::Ok) return disks.Calls.SyncFolder(at.Folder);
+  std::ignore = disks.Calls.Remove(temporary);
+  return code;
+}
+
+}  // namespace lapwell
