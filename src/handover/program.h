@@ -1,0 +1,33 @@
+// The running program and all that it is given.
+#pragma once
+
+#include <utility>
+
+#include "handover/shared_block.h"
+#include "platform/machine.h"
+#include "toolkit/screen/console.h"
+
+namespace lapwell {
+
+struct Program {
+  Program(ProgramName name, Machine& machine, SharedBlock shared)
+      : Name(name),
+        Shared(std::move(shared)),
+        Console{machine, Shared.Screen},
+        Disks(machine.Disks),
+        Printer(machine.Printer) {}
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  const ProgramName Name;
+  SharedBlock Shared;
+  lapwell::Console Console;  // Draws in the colours of Shared.
+  lapwell::Disks& Disks;
+  lapwell::Printer& Printer;
+};
+
+// The whole of a `main`: runs `body` on the real machine and returns the exit status. Any program but the main menu,
+// started by hand, starts the main menu instead.
+int RunProgram(ProgramName name, void (*body)(Program&));
+
+}  // namespace lapwell
