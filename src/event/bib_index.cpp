@@ -1,0 +1,72 @@
+#include "event/bib_index.h"
+
+#include <vector>
+
+#include "toolkit/failure.h"
+#include "toolkit/storage/files.h"
+#include "toolkit/text.h"
+
+namespace lapwell {
+namespace {
+
+// A pointer that no entry file can have becomes record 0.
+RecordNumber RecordOf(const IndexResult& found) {
+  return {found.Pointer <= static_cast<RecPtr>(kRecordLimit.Value) ? static_cast<int>(found.Pointer) : 0};
+}
+
+std::vector<IndexEntry> KeysOf(const EntryFile& entries, const Column& column, const Progress& progress) {
+  std::vector<IndexEntry> keys;
+  for (RecordNumber record = kFirstEntrant; record <= entries.LastRecord(); ++record) {
+    ReportProgress(progress, record.Value);
+    const Bib bib = BibOf(entries.Record(record), column);
+    if (bib != Bib{}) keys.push_back({BibKey(bib, record), static_cast<RecPtr>(record.Value)});
+  }
+  return keys;
+}
+
+}  // namespace
+
+std::string BibIndexName(std::string_view fileName, int bibColumn) {
+  return std::string(fileName) + ".dx" + std::to_string(bibColumn);
+}
+
+std::string BibKey(Bib bib, RecordNumber record) {
+  return FitLeft(FitRight(bib.Value, kBibWidth) + "-" + std::to_string(record.Value), kBibIndexShape.KeyLength);
+}
+
+Bib BibOf(std::string_view record, const Column& column) { return {StrToInt(FieldOf(record, column))}; }
+
+IndexStatus OpenBibIndex(IndexBlock& index, const Disks& disks, std::string_view fileName, int bibColumn) {
+  return IndexOpen(index, disks, BibIndexName(fileName, bibColumn), kBibIndexShape);
+}
+
+BibLookUp FindBib(IndexBlock& index, Bib bib) {
+  const IndexResult found = IndexFind(index, FitRight(bib.Value, kBibWidth));
+  return {found.Status, RecordOf(found)};
+}
+
+std::optional<RecordNumber> FindEntrant(IndexBlock& index, const EntryFile& entries, const Column& column, Bib bib) {
+  if (bib == Bib{}) return std::nullopt;
+  const std::string prefix = FitRight(bib.Value, kBibWidth);
+  for (IndexResult found = IndexFind(index, prefix); found.Key.starts_with(prefix); found = IndexNext(index)) {
+    const RecordNumber record = RecordOf(found);
+    if (entries.HasEntrant(record) && BibOf(entries.Record(record), column) == bib) return record;
+  }
+  return std::nullopt;
+}
+
+RebuildResult RebuildBibIndex(const Disks& disks, std::string_view fileName, const ColumnLayout& layout, int bibColumn,
+                              const Progress& progress) {
+  const Column& column = layout.Nth(ColumnKind::Bib, bibColumn);
+  // The old index goes first: a missing one is noticed and made again, while a stale one would only lose bibs.
+  const std::string indexName = BibIndexName(fileName, bibColumn);
+  if (const FileCode code = FileKill(disks, indexName); code != FileCode::FileNotFound) Check(code);
+
+  const EntryFile entries = ReadEntryFile(disks, fileName, layout.TotalWidth());
+  const IndexImage image = BuildIndex(kBibIndexShape, KeysOf(entries, column, progress));
+  if (image.Status != IndexStatus::Ok) return {.Status = image.Status};
+  if (ReplaceFile(disks, indexName, image.Bytes) != FileCode::Ok) return {.Status = IndexStatus::CannotCreate};
+  return {.NoEntries = entries.EntryCount < kHeaderRecord};
+}
+
+}  // namespace lapwell

@@ -1,0 +1,53 @@
+// The bib index, NAME.dx1, which leads from a bib to its entrant's record. An event that has a bib for each leg may
+// have an index for each: `bibColumn` is 1 for the first leg's bib, 2 for the second's, and so on.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "event/entry_file.h"
+#include "event/layout.h"
+#include "event/progress.h"
+#include "toolkit/storage/index.h"
+
+namespace lapwell {
+
+inline constexpr IndexShape kBibIndexShape{.KeyLength = 9, .Order = 20, .DepthLimit = 5};
+
+std::string BibIndexName(std::string_view fileName, int bibColumn);
+
+// "  12-5   " for bib 12 in record 5. Entrants who share a bib thus have a key each.
+std::string BibKey(Bib bib, RecordNumber record);
+
+// The bib as the index knows it: the digits that the field begins with.
+Bib BibOf(std::string_view record, const Column& column);
+
+// Creates an empty index where there is none.
+IndexStatus OpenBibIndex(IndexBlock& index, const Disks& disks, std::string_view fileName, int bibColumn);
+
+struct [[nodiscard]] BibLookUp {
+  IndexStatus Status = IndexStatus::Ok;
+  RecordNumber Record;  // 0 unless the status is Ok.
+};
+
+// What the index says: the record of the bib's first key.
+BibLookUp FindBib(IndexBlock& index, Bib bib);
+
+// The entrant who holds the bib in `column`. The index may be out of date, so a key counts only when its record is in
+// use and has that bib; a failed look-up finds nobody.
+std::optional<RecordNumber> FindEntrant(IndexBlock& index, const EntryFile& entries, const Column& column, Bib bib);
+
+struct [[nodiscard]] RebuildResult {
+  bool NoEntries = false;  // The entry file has no header, or a blank one. The index is then empty.
+  IndexStatus Status = IndexStatus::Ok;
+
+  bool Failed() const { return NoEntries || Status != IndexStatus::Ok; }
+};
+
+// Makes the index anew from the entry file; it must not be open meanwhile. Once the old index is deleted, a failure
+// leaves none, rather than a part of one. A failed call on the entry file, or a failed deletion, raises 200 + its code.
+RebuildResult RebuildBibIndex(const Disks& disks, std::string_view fileName, const ColumnLayout& layout, int bibColumn,
+                              const Progress& progress = {});
+
+}  // namespace lapwell

@@ -1,0 +1,45 @@
+#include "event/save_times.h"
+
+#include "event/time_columns.h"
+#include "toolkit/failure.h"
+#include "toolkit/text.h"
+
+namespace lapwell {
+
+NotFoundList MergeTimes(EntryFile& entries, const Event& event, IndexBlock& index, const TimeFile& times,
+                        int timeNumber, const Progress& progress) {
+  const Column& bibField = event.Layout.Nth(ColumnKind::Bib, times.BibColumn);
+  const Column timeField{.ColWidth = kTimeGroupWidth, .Offset = event.Layout.Nth(ColumnKind::Hours, timeNumber).Offset};
+
+  NotFoundList notFound;
+  std::string record;
+  int rowNumber = 1;  // The header's.
+  for (const TimeRow& row : times.Rows) {
+    ReportProgress(progress, ++rowNumber);
+    const Bib bib = row.Bib();
+    if (bib == Bib{}) continue;
+    const std::optional<RecordNumber> entrant = FindEntrant(index, entries, bibField, bib);
+    if (!entrant) {
+      notFound.insert(0, STRIP(row.BibText) + "  ");
+      continue;
+    }
+    record = entries.Record(*entrant);
+    SetField(record, timeField, row.Time);
+    RebuildRecord(record, event);
+    RecPut(entries.Records, entrant->Value, record);
+  }
+  return notFound;
+}
+
+NotFoundList SaveTimes(const Disks& disks, std::string_view fileName, const Event& event, IndexBlock& index,
+                       TimeFileId id, const TimeFile& times, const Progress& progress) {
+  WriteTimeFile(disks, fileName, id, times);
+  if (times.Rows.empty()) return {};
+
+  EntryFile entries = ReadEntryFile(disks, fileName, event.Layout.TotalWidth());
+  NotFoundList notFound = MergeTimes(entries, event, index, times, id.TimeNumber, progress);
+  if (entries.HasEntrant(kFirstEntrant)) Check(WriteEntryFile(disks, fileName, std::move(entries)));
+  return notFound;
+}
+
+}  // namespace lapwell
