@@ -1,0 +1,100 @@
+#include "event/bib_index.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "kit/memory_files.h"
+#include "kit/raised.h"
+#include "kit/sample_events.h"
+
+namespace lapwell {
+namespace {
+
+class BibIndex : public testing::Test {
+ protected:
+  void PutBibs(const std::vector<std::string>& bibs) {
+    std::vector<std::string> records;
+    for (const std::string& bib : bibs) records.push_back(MakeRecord(layout_, {bib}));
+    disks_.Files->Put("/races/EV1", EntryFileBytes(layout_, records));
+  }
+
+  void RebuildAndOpen(const Progress& progress = {}) {
+    ASSERT_FALSE(RebuildBibIndex(disks_, "EV1", layout_, 1, progress).Failed());
+    ASSERT_EQ(OpenBibIndex(index_, disks_, "EV1", 1), IndexStatus::Ok);
+  }
+
+  std::optional<RecordNumber> Entrant(int bib) {
+    return FindEntrant(index_, ReadEntryFile(disks_, "EV1", layout_.TotalWidth()), layout_.Columns[0], {bib});
+  }
+
+  ColumnLayout layout_ = RoadRace().Layout;
+  MemoryDisks disks_;
+  IndexBlock index_;
+};
+
+TEST_F(BibIndex, HoldsAKeyForEachBibInUse) {
+  PutBibs({"12.5", "0", "", "ab", "1234", "112", "", "7", "7"});
+  disks_.Files->Put("/races/EV1", *disks_.Files->Get("/races/EV1") + MakeRecord(layout_, {"99"}));
+  std::vector<int> tens;
+  RebuildAndOpen([&](int shown) { tens.push_back(shown); });
+  EXPECT_THAT(tens, testing::ElementsAre(1));
+
+  std::string keys;
+  for (IndexResult at = IndexFind(index_, ""); at.Status == IndexStatus::Ok; at = IndexNext(index_))
+    keys += at.Key + "|";
+  EXPECT_EQ(keys, "   7-10  |   7-9   |  12-2   | 112-7   |1234-6   |");
+  EXPECT_EQ(FindBib(index_, {7}).Record, RecordNumber{10});
+  EXPECT_EQ(FindBib(index_, {1}).Status, IndexStatus::NotFound);
+}
+
+TEST_F(BibIndex, FindsEveryBibOfAFullEvent) {
+  disks_.Files->Put("/races/EV1", EntryFileBytes(layout_, ManyEntrants(layout_, 1609)));
+  RebuildAndOpen();
+  const EntryFile entries = ReadEntryFile(disks_, "EV1", layout_.TotalWidth());
+  for (RecordNumber record = kFirstEntrant; record <= kRecordLimit; ++record) {
+    ASSERT_EQ(FindBib(index_, BibOf(entries.Record(record), layout_.Columns[0])).Record, record);
+  }
+}
+
+TEST_F(BibIndex, AStaleKeyNeverLeadsToSomeoneElse) {
+  PutBibs({"1", "2", "2", "4"});
+  RebuildAndOpen();
+  for (const RecPtr pointer : {1U, 0xFFFFFFFFU}) {
+    ASSERT_EQ(IndexAdd(index_, "   4-" + std::to_string(pointer % 10 - 1), pointer).Status, IndexStatus::Ok);
+  }
+  PutBibs({"9", "1", "2"});
+  EXPECT_EQ(Entrant(1), std::nullopt);
+  EXPECT_EQ(Entrant(2), RecordNumber{4});
+  EXPECT_EQ(Entrant(4), std::nullopt) << "neither the header, which reads \" 4\", nor a record beyond the count";
+  ASSERT_EQ(IndexClose(index_), IndexStatus::Ok);
+  EXPECT_EQ(Entrant(2), std::nullopt);
+}
+
+TEST_F(BibIndex, RebuildingNeedsEntries) {
+  EXPECT_EQ(Raised([&] { std::ignore = RebuildBibIndex(disks_, "EV1", layout_, 1); }), ErrorNumber{202});
+  disks_.Files->Put("/races/EV1", "");
+  EXPECT_TRUE(RebuildBibIndex(disks_, "EV1", layout_, 1).NoEntries);
+  PutBibs({});
+  EXPECT_FALSE(RebuildBibIndex(disks_, "EV1", layout_, 1).Failed());
+}
+
+TEST_F(BibIndex, ARebuildThatFailsSaysSoAndLeavesNoPartOfAnIndex) {
+  disks_.Files->Put("/races/EV1", EntryFileBytes(layout_, ManyEntrants(layout_, 100)));
+  ASSERT_FALSE(RebuildBibIndex(disks_, "EV1", layout_, 1).Failed());
+  const std::string whole = *disks_.Files->Get("/races/EV1.dx1");
+
+  ForEachFileFault([&](const FileFault& fault) {
+    disks_.Files->Put("/races/EV1.dx1", "old");
+    disks_.Files->Inject(fault);
+    bool succeeded = false;
+    Raised([&] { succeeded = !RebuildBibIndex(disks_, "EV1", layout_, 1).Failed(); });
+    EXPECT_EQ(succeeded, !disks_.Files->FaultMattered());
+    disks_.Files->Stop(Crash::NamesOnly);
+    const std::string left = disks_.Files->Get("/races/EV1.dx1").value_or("none");
+    EXPECT_TRUE(left == whole || (!succeeded && (left == "old" || left == "none"))) << fault.After;
+    return disks_.Files->FaultStruck();
+  });
+}
+
+}  // namespace
+}  // namespace lapwell
