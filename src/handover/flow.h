@@ -7,10 +7,10 @@
 //   }
 //
 //   Step<Listing> HandleError(Listing& listing, const Fault<Listing>& fault) {
-//     return OperatorTriesAgain(listing, fault.Number) ? fault.FailedStep : AskOptions;
+//     return ShowError(listing.Reporter, fault.Number) == RetryChoice::TryAgain ? fault.FailedStep : AskOptions;
 //   }
 //
-//   RunFlow(program, listing, {.First = AskOptions, .OnError = HandleError});
+//   RunFlow(program, listing, {.First = AskOptions, .OnError = HandleError, .AfterMissingProgram = AskOptions});
 //
 // A failure leaves its step at once, closing the step's files on the way. What must outlast it, such as anything that
 // the operator has typed, belongs in the state.
@@ -65,6 +65,10 @@ struct Flow {
 
   // A failure inside the handler comes to the handler in turn, with the same failed step.
   Step<State> (*OnError)(State&, const Fault<State>&);
+
+  // A program that cannot be started gets the MissingProgramBox, whose Start Over leads to this step. Without one, that
+  // failure comes to the handler like any other.
+  std::optional<Step<State>> AfterMissingProgram;
 };
 
 // Stores the code and switches; raises kErrFileNotFound when the program is missing. Steps return a StartProgram
@@ -79,7 +83,12 @@ void RunFlow(Program& program, State& state, const Flow<State>& flow) {
   for (;;) {
     try {
       if (failure) {
-        step = flow.OnError(state, {*std::exchange(failure, std::nullopt), step});
+        const Fault<State> fault{*std::exchange(failure, std::nullopt), step};
+        if (!fault.IsMissingProgram() || !flow.AfterMissingProgram) {
+          step = flow.OnError(state, fault);
+        } else if (MissingProgramBox(program.Reporter) == RetryChoice::StartOver) {
+          step = *flow.AfterMissingProgram;
+        }
       } else if (const auto* function = std::get_if<typename Step<State>::Function>(&step.What)) {
         step = (*function)(state);
       } else {

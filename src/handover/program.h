@@ -3,17 +3,21 @@
 
 #include <utility>
 
+#include "errors/error_boxes.h"
 #include "handover/shared_block.h"
 #include "platform/machine.h"
 #include "toolkit/screen/console.h"
 
 namespace lapwell {
 
+const ErrorVariant& ErrorVariantOf(ProgramName name);
+
 struct Program {
   Program(ProgramName name, Machine& machine, SharedBlock shared)
       : Name(name),
         Shared(std::move(shared)),
         Console{machine, Shared.Screen},
+        Reporter{Console, ErrorVariantOf(name)},
         Disks(machine.Disks),
         Printer(machine.Printer) {}
   Program(const Program&) = delete;
@@ -22,6 +26,7 @@ struct Program {
   const ProgramName Name;
   SharedBlock Shared;
   lapwell::Console Console;  // Draws in the colours of Shared.
+  const lapwell::Reporter Reporter;
   lapwell::Disks& Disks;
   lapwell::Printer& Printer;
 };

@@ -107,4 +107,10 @@ struct Key {
   bool operator==(const Key&) const = default;
 };
 
+// The key of that name, with no shift key.
+constexpr Key KeyOf(KeyName name) {
+  const auto code = static_cast<std::uint16_t>(name);
+  return {static_cast<std::uint8_t>(code & 0xFF), static_cast<std::uint8_t>(code >> 8)};
+}
+
 }  // namespace lapwell

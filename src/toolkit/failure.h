@@ -14,6 +14,7 @@ enum class ErrorNumber : int {};
 
 inline constexpr ErrorNumber kErrOutOfMemory{7};
 inline constexpr ErrorNumber kErrOutOfRange{9};  // A mistake in the program; shown as an internal error.
+inline constexpr ErrorNumber kErrPrinterFault{25};
 inline constexpr ErrorNumber kErrFileNotFound{53};
 inline constexpr ErrorNumber kErrDeviceFault{57};
 inline constexpr ErrorNumber kErrDiskFull{61};
@@ -23,6 +24,9 @@ inline constexpr ErrorNumber kErrTooManyFiles{67};
 inline constexpr ErrorNumber kErrWriteProtected{70};
 inline constexpr ErrorNumber kErrDiskNotReady{71};
 inline constexpr ErrorNumber kErrPathNotFound{76};
+inline constexpr ErrorNumber kErrNoRecords{150};
+inline constexpr ErrorNumber kErrBibsNotIndexed{185};
+inline constexpr ErrorNumber kErrIndexCorrupt{188};
 inline constexpr ErrorNumber kErrEventFileCorrupt{252};
 inline constexpr ErrorNumber kErrRecordLength{253};
 inline constexpr ErrorNumber kErrShortRead{255};

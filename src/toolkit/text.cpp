@@ -6,6 +6,10 @@ namespace lapwell {
 
 bool IsBlank(std::string_view text) { return TrimCtl(text, Trim::Left).empty(); }
 
+bool HasLetterOrSign(std::string_view text) {
+  return std::ranges::any_of(text, [](char c) { return c >= ';' && c <= '~'; });
+}
+
 std::string_view TrimCtl(std::string_view text, Trim ends) {
   while (ends != Trim::Left && !text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   while (ends != Trim::Right && !text.empty() && IsBlank(text.front())) text.remove_prefix(1);

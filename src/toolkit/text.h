@@ -11,15 +11,20 @@ namespace lapwell {
 
 constexpr bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool IsBlank(std::string_view text);
+
+// Whether a text that should be a number holds a letter, or any other character from ';' to '~'.
+bool HasLetterOrSign(std::string_view text);
 
 enum class Trim { Left, Right, Both };
 
 std::string_view TrimCtl(std::string_view text, Trim ends);
 inline std::string STRIP(std::string_view text) { return std::string(TrimCtl(text, Trim::Both)); }
 
-// Only a to z change.
+// Only the letters a to z change their case.
 constexpr char UpCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+constexpr char LowCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 std::string UpCase(std::string_view text);
 
 // Exactly `width` characters: blanks follow the text, or its end is cut off.

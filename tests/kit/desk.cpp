@@ -4,6 +4,8 @@
 
 #include "kit/key_script.h"
 #include "kit/screen_text.h"
+#include "toolkit/screen/cells.h"
+#include "toolkit/widgets/help.h"
 
 namespace lapwell {
 namespace {
@@ -66,6 +68,16 @@ std::string Desk::Text() const { return ScreenText(Cells()); }
 
 std::string Desk::Row(int row) const { return RowText(Cells(), row); }
 
+void Desk::InstallHelp() {
+  std::string bytes;
+  for (int number = 1; number <= 50; ++number) {
+    CellBuffer page;
+    BufChars(page, "HELP PAGE " + std::to_string(number) + ".", {1, 1});
+    bytes += HelpPageBytes(page);
+  }
+  Files().Put("/programs/" + std::string(kHelpFile), bytes);
+}
+
 void Desk::Show(const Screen& screen) {
   LastShown = screen;
   ++Showings;
@@ -89,6 +101,9 @@ void Desk::Wait(const Screen& screen, EventQueue& events) {
 void Desk::Sleep(const Screen& screen, EventQueue& events, Duration time) {
   Show(screen);
   Slept += time;
+  if (DuringSleep) {
+    for (const InputEvent& event : DuringSleep()) typed_.push_back(event);
+  }
   Poll(events);
 }
 

@@ -60,11 +60,15 @@ class Desk final : private Terminal {
   MemoryFiles& Files() const { return *disks_.Files; }
   lapwell::Disks& Disks() { return machine_.Disks; }
 
+  // Puts a help file beside the programs, whose page n says only "HELP PAGE n."
+  void InstallHelp();
+
   // For the test to set.
   SharedBlock Shared;  // Afterwards, as the program left it.
   bool Monochrome = false;
   std::set<std::string, std::less<>> MissingPrograms;
   FakePrinter Printer;
+  std::function<EventQueue()> DuringSleep;  // What arrives each time that the screen sleeps.
 
   // For the test to read.
   std::optional<std::string> StartedProgram;

@@ -2,6 +2,10 @@
 
 #include <random>
 
+#include "event/bib_index.h"
+#include "event/event_file.h"
+#include "toolkit/failure.h"
+#include "toolkit/storage/files.h"
 #include "toolkit/text.h"
 
 namespace lapwell {
@@ -47,6 +51,13 @@ std::vector<std::string> ManyEntrants(const ColumnLayout& layout, int count) {
     std::swap(records.back(), records[random() % records.size()]);
   }
   return records;
+}
+
+void PutEvent(const Disks& disks, std::string_view fileName, const Event& event,
+              const std::vector<std::string>& records) {
+  WriteEventFile(disks, fileName, event.Settings);
+  Check(ReplaceFile(disks, fileName, EntryFileBytes(event.Layout, records)));
+  if (RebuildBibIndex(disks, fileName, event.Layout, 1).Failed()) Raise(kErrIndexCorrupt);
 }
 
 }  // namespace lapwell

@@ -24,4 +24,8 @@ std::string EntryFileBytes(const ColumnLayout& layout, const std::vector<std::st
 // Entrants with the bibs 1 to `count`, in an order that looks like chance but is the same everywhere.
 std::vector<std::string> ManyEntrants(const ColumnLayout& layout, int count);
 
+// Writes the event's description, its entry file and the index of its first bibs.
+void PutEvent(const Disks& disks, std::string_view fileName, const Event& event,
+              const std::vector<std::string>& records);
+
 }  // namespace lapwell

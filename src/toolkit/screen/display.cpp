@@ -35,6 +35,12 @@ void ClearToEnd(Console& console) {
   std::fill(&buffer[from], buffer.Cells.data() + buffer.Cells.size(), Cell{' ', buffer[from].Attribute});
 }
 
+void ClearScreen(Console& console, int top, Colour element) {
+  if (top > kScreenRows) return;
+  CellBuffer& buffer = Cells(console);
+  std::fill(&buffer[{std::max(top, 1), 1}], buffer.Cells.data() + buffer.Cells.size(), Cell{' ', console[element]});
+}
+
 CellBuffer ScreenSave(const Console& console) { return Cells(console); }
 
 void ScreenRestore(Console& console, const CellBuffer& image) { Cells(console) = image; }

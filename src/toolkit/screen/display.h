@@ -34,6 +34,9 @@ void AttrBox(Console& console, Rect area, Colour element);
 // Blanks everything from the cursor on, in the attribute under the cursor.
 void ClearToEnd(Console& console);
 
+// Blanks the screen from row `top` down.
+void ClearScreen(Console& console, int top = 1, Colour element = Colour::MainScreen);
+
 CellBuffer ScreenSave(const Console& console);
 void ScreenRestore(Console& console, const CellBuffer& image);
 
@@ -54,5 +57,18 @@ class SavedArea {
 };
 
 inline TextCursor& Cursor(Console& console) { return console.Machine.Screen.Cursor; }
+
+// Hides the cursor, and puts it back as it was, however the scope is left.
+class HiddenCursor {
+ public:
+  explicit HiddenCursor(Console& console) : cursor_(Cursor(console)), before_(cursor_) { cursor_.Visible = false; }
+  HiddenCursor(const HiddenCursor&) = delete;
+  HiddenCursor& operator=(const HiddenCursor&) = delete;
+  ~HiddenCursor() { cursor_ = before_; }
+
+ private:
+  TextCursor& cursor_;
+  TextCursor before_;
+};
 
 }  // namespace lapwell

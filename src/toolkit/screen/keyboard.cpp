@@ -59,6 +59,23 @@ LockKeys GetLockKeys(const Console& console) { return console.Machine.Input.Keyb
 
 void SetLockKeys(Console& console, LockKeys locks) { console.Machine.Input.Keyboard.Locks = locks; }
 
+void SetInsertLock(Console& console, bool on) {
+  LockKeys locks = GetLockKeys(console);
+  locks.Insert = on;
+  SetLockKeys(console, locks);
+}
+
+Key AsCursorKey(Key key) {
+  using enum KeyName;
+  switch (key.Name()) {
+    case CtrlE: return KeyOf(Up);
+    case CtrlX: return KeyOf(Down);
+    case CtrlR: return KeyOf(PgUp);
+    case CtrlC: return KeyOf(PgDn);
+    default: return key;
+  }
+}
+
 std::optional<char> ALTKEY(Key key) {
   constexpr int kFirstScan = 16;
   constexpr std::string_view kLetters = "QWERTYUIOP[]  ASDFGHJKL     ZXCVBNM";

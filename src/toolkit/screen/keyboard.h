@@ -38,6 +38,10 @@ ShiftState GetShiftKeys(const Console& console);
 // The Ins key turns the Insert lock as it is read.
 LockKeys GetLockKeys(const Console& console);
 void SetLockKeys(Console& console, LockKeys locks);
+void SetInsertLock(Console& console, bool on);
+
+// Ctrl+E, Ctrl+X, Ctrl+R and Ctrl+C as Up, Down, PgUp and PgDn; any other key as it is.
+Key AsCursorKey(Key key);
 
 // The letter of an Alt+letter key; a blank for the keys that lie between the letters; otherwise nothing.
 std::optional<char> ALTKEY(Key key);
