@@ -107,6 +107,9 @@ TEST(CardForm, OfTheWidestEventsFitsAndEdits) {
     }
     EXPECT_THAT(card.Desk.Text(), HasSubstr("CLASS: X   A/ ELITE  X/ OPEN"));
     EXPECT_EQ(card.Saved().Record(kFirstEntrant).substr(0, typed.size()), typed);
+
+    const std::string jump = card.Type("<Alt+J>s");
+    EXPECT_EQ(std::ranges::count(jump, '['), event.Layout.NumLead) << jump;
   }
 }
 
