@@ -30,8 +30,11 @@ struct FullRace : TempFolder {
 struct Grid : PtyProcess {
   explicit Grid(const TempFolder& race)
       : PtyProcess({.Executable = LAPWELL_PROGRAM_FOLDER "/Lapwell", .Folder = race.Path()}) {
-    Exchange(*this, "", "Spreadsheet");
-    Exchange(*this, KeyBytes("SRACE<Tab><Tab><Down><Enter><Enter>"), "Repeat Time");
+    Exchange(*this, "", "arrow");
+    Exchange(*this, KeyBytes("SRACE<Tab><Tab><Down><Enter><Enter>"), "BIB#");
+    // Each answer must belong to the key just sent, so the rest of the first screen is taken now.
+    Exchange(*this, KeyBytes("<End>"), "\033[5;20H");
+    Press("<Home>");
   }
 
   // Each of the keys that are measured is answered by one write.
