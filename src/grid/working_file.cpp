@@ -4,7 +4,6 @@
 #include "forms/filing.h"
 #include "forms/status.h"
 #include "grid/grid_index.h"
-#include "grid/grid_screen.h"
 #include "grid/opening_dialogs.h"
 #include "toolkit/screen/display.h"
 
@@ -46,6 +45,7 @@ void SaveEntrants(Editor& editor) {
 
 void ShowNotFoundList(Program& program, const NotFoundList& bibs) {
   Console& console = program.Console;
+  const SavedArea screen(console);
   const std::string rule(kScreenCols, kHorizontalLine);
   ClearScreen(console);
   VidChars(console, rule, {3, 1});
@@ -75,10 +75,8 @@ bool SaveTypedTimes(Editor& editor) {
   const NotFoundList notFound =
       SaveTimes(program.Disks, sheet.FileName, sheet.Event, *editor.Index, id, times, StartSaving(editor));
   BlankStatusLine(program.Console);
-  if (!notFound.empty()) {
-    ShowNotFoundList(program, notFound);
-    SetUpScreen(editor);
-  }
+  // The cursor stays where it is: the next time typed must not land on the winner's row.
+  if (!notFound.empty()) ShowNotFoundList(program, notFound);
   return true;
 }
 

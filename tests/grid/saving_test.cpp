@@ -25,7 +25,7 @@ TEST(GridSaving, ListsTheBibsThatBelongToNobody) {
   EXPECT_EQ(desk.Row(4), "9  12  7");
   EXPECT_TRUE(desk.Shows("The bib(s) listed above"));
   desk.Type("<Enter>");
-  EXPECT_EQ(desk.Status(), "1/3");
+  EXPECT_EQ(desk.Status(), "3/3");
   EXPECT_TRUE(desk.Shows("<F7=Save & Cont>"));
 }
 
