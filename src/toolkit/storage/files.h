@@ -52,6 +52,9 @@ FileCode FileClose(File& file);
 
 FileCode FileKill(const Disks& disks, std::string_view name);
 
+// Gives a file another name in its folder, in place of any file that has it.
+FileCode FileRename(const Disks& disks, std::string_view from, std::string_view to);
+
 // These move the whole buffer at the current position, and return the number of bytes that did move, also with a
 // failure. Fewer than asked is Short: the end of the file, or a full disk. So is an empty buffer, for the first two.
 FileResult<std::size_t> FileReadStr(File& file, std::span<char> buffer);
@@ -73,5 +76,9 @@ FileResult<std::string> ReadWholeFile(const Disks& disks, std::string_view name,
 
 // Creates or replaces a file so that, whenever the machine stops, it is the old one or the new one, complete.
 FileCode ReplaceFile(const Disks& disks, std::string_view name, std::string_view bytes);
+
+// ReplaceFile with the bytes of `source`, and its date and time. A source that cannot be opened gives its code; every
+// other failure is Short.
+FileCode FileCopy(const Disks& disks, std::string_view source, std::string_view destination);
 
 }  // namespace lapwell
