@@ -87,6 +87,26 @@ std::vector<std::string> NamedEvents(const StageState& state) {
   return paths;
 }
 
+DialogResult StageOptionsDialog(Console& console, int focus, placing::PlacingOptions& options) {
+  Dialog dialog{
+      .Box = {{3, 3, 23, 78}, FrameStyle::Single, Window1(console), Shadow::None},
+      .HelpTopic = HelpPage{42},
+      .Items = {placing::OutputGroup(6, options.Output), placing::ResultsGroup(6, "Category", options.Results),
+                placing::CategoryDisplayGroup(13, options.SelectedCategories),
+                placing::EqualTimesGroup(12, options.EqualTimes),
+                OptionGroup{Stacked({19, 6}, {"NO                   ", "YES"}),
+                            options.NewPagePerCategory,
+                            FrameStyle::Single,
+                            {" Categories on New Page? ", {18, 6}}},
+                placing::TieRuleGroup({" Assign Placing for Ties as Follows: ", {18, 37}}, 37, options.TieRule)},
+      .Buttons = OkCancelHelp(23, 10, 33, 63),
+      .Captions = {{"STAGE RACE SCORING OPTIONS", {3, 27}}},
+      .Afterwards = Afterwards::StayOnScreen,
+      .FocusItem = focus,
+  };
+  return DIALBOX(console, dialog);
+}
+
 DialogResult EventNameDateDialog(Program& program, ListedEvent& event) {
   const std::string fileName = UpCase(BaseName(event.Path, program.Shared.DirName));
   Dialog dialog{

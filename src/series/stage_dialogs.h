@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "handover/program.h"
+#include "placing/options.h"
 #include "series/handover_files.h"
 #include "toolkit/widgets/dialog.h"
 
@@ -27,6 +28,12 @@ DialogResult StageFileDialog(Program& program, Mode mode, StageState& state);
 
 // The files that are named, in order; blank fields are passed over.
 std::vector<std::string> NamedEvents(const StageState& state);
+
+// The options dialog's groups, in the order of Tab.
+inline constexpr int kOutputGroup = 1;
+inline constexpr int kCategoryDisplayGroup = 3;
+
+DialogResult StageOptionsDialog(Console& console, int focus, placing::PlacingOptions& options);
 
 // Asks for the name and date of an event that is to be made.
 DialogResult EventNameDateDialog(Program& program, ListedEvent& event);
