@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include "toolkit/storage/paths.h"
+
 namespace lapwell {
 namespace {
 
@@ -31,7 +33,7 @@ FileResult<Location> LocateFile(const Disks& disks, std::string_view name, Purpo
     if (facts->IsFolder || (purpose != Purpose::Read && facts->IsReadOnly())) at.Code = FileCode::AccessDenied;
   } else if (purpose != Purpose::Create) {
     at.Code = FileCode::FileNotFound;
-  } else if (at.Value.Name.starts_with('.') || at.Value.Name.find_first_of("*?:") != std::string::npos) {
+  } else if (!CanNameNewFile(at.Value.Name)) {
     at.Code = FileCode::BadName;
   }
   return at;
