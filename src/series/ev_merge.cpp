@@ -47,6 +47,7 @@ Step<Merge> StartCreation(Merge& merge) {
 
 Step<Merge> VisitChooser(Merge& merge) {
   WriteStageStateFile(merge.Program.Disks, merge.Answers);
+  ClearScreen(merge.Program.Console);
   return StartProgram{ProgramName::PathPick,
                       merge.Mode == Mode::Scoring ? ProgCode::PickForStageScoring : ProgCode::PickForStageCreation};
 }
