@@ -68,6 +68,23 @@ TEST(Flow, TryingAMissingProgramAgainRepeatsOnlyItsStart) {
   EXPECT_FALSE(desk.StartedProgram);
 }
 
+TEST(Flow, AMissingProgramGetsItsOwnBoxButAMissingFileDoesNot) {
+  Desk desk;
+  desk.MissingPrograms = {"Lapwell"};
+  std::string log;
+  desk.Start([&](Program& program) {
+    Saver saver{program, {kErrFileNotFound}};
+    RunFlow(program, saver, {.First = Save, .OnError = Handle, .AfterMissingProgram = Restart});
+    log = saver.Log;
+  });
+  desk.Type("<Enter><Esc><Tab><Enter>");
+  EXPECT_NE(desk.Text().find("Can't find a LAPWELL program file."), std::string::npos);
+  desk.MissingPrograms.clear();
+  desk.Type("<Enter>");
+  EXPECT_EQ(log, "save 53 save restart save ");
+  EXPECT_EQ(std::pair(*desk.StartedProgram, desk.Bells), std::pair(std::string("Lapwell"), 3));
+}
+
 TEST(SharedBlock, CrossesASwitchWholeAndIsZeroAtAColdStart) {
   SharedBlock block{"C:\\" + std::string(300, 'x'), "C:\\", ProgCode::PickedForGrid, -1, 7, {}, 72, ColourSet::Colour};
   block.Screen = {.MouseOn = true, .SnowCheck = Snow::Direct};

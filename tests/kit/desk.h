@@ -38,7 +38,7 @@ struct FakePrinter final : Printer {
   std::vector<PrintJob> Jobs;
 };
 
-class Desk final : private Terminal {
+class Desk : private Terminal {
  public:
   Desk();
   ~Desk() override;
