@@ -1,0 +1,162 @@
+#include "shell/lapwell.h"
+
+#include "event/event_file.h"
+#include "forms/filing.h"
+#include "handover/flow.h"
+#include "shell/built_in_colours.h"
+#include "shell/colour_editor.h"
+#include "shell/defaults_file.h"
+#include "shell/menu_dialogs.h"
+#include "shell/menu_screen.h"
+#include "toolkit/screen/display.h"
+#include "toolkit/storage/paths.h"
+
+namespace lapwell::shell {
+namespace {
+
+struct MainMenu {
+  lapwell::Program& Program;
+  MenuState Menu;
+  int FilingFocus = 1;
+};
+
+using Next = Step<MainMenu>;
+
+Next StartUp(MainMenu& main);
+Next ShowMenu(MainMenu& main);
+Next PickFunction(MainMenu& main);
+
+Next Start(ProgramName name) { return StartProgram{name, ProgCode::FromMenu}; }
+
+Next MenuStartChooser(MainMenu& main, ProgCode code) {
+  WaitWindow(main.Program.Console, 12);
+  return StartProgram{ProgramName::PathPick, code};
+}
+
+Next PickPlacingProgram(MainMenu& main) {
+  const TeamType teams = ReadTeamType(main.Program.Disks, main.Program.Shared.FileName);
+  return Start(teams == TeamType::TeamsScored ? ProgramName::CrewRank : ProgramName::Placer);
+}
+
+Next AskEventToPlace(MainMenu& main) {
+  const DialogResult result = FilingDialog(main.Program, main.FilingFocus);
+  if (result == kViewDirectory) return MenuStartChooser(main, ProgCode::PickForMenuPlacing);
+  if (result == DialogResult::Ok) return PickPlacingProgram;
+  main.Menu.Highlight = MenuItem::FinalPlacing;
+  return ShowMenu;
+}
+
+Next AskNewFileName(MainMenu& main) {
+  if (FilingDialog(main.Program, main.FilingFocus) == kViewDirectory) return MenuStartChooser(main, ProgCode::FromMenu);
+  main.Menu.Highlight = MenuItem::NewFileName;
+  return ShowMenu;
+}
+
+Next LoadDefaults(MainMenu& main) {
+  ReadDefaults(main.Program.Disks, main.Program.Shared);
+  return ShowMenu;
+}
+
+Next EditColours(MainMenu& main) {
+  Program& program = main.Program;
+  if (ColourEditor(program.Console, program.Shared.Screen.ColourTable) == ColourEdit::Dropped) return LoadDefaults;
+  WriteDefaults(program.Disks, program.Shared);
+  main.Menu.Highlight = MenuItem::DefaultsAndColours;
+  return ShowMenu;
+}
+
+Next EditDefaults(MainMenu& main) {
+  Program& program = main.Program;
+  const std::optional<DefaultsEditor> editor = DefaultsChooser(program.Console);
+  if (editor == DefaultsEditor::Colours) return EditColours;
+  if (editor && DefaultValuesDialog(program) == DialogResult::Ok) WriteDefaults(program.Disks, program.Shared);
+  return PickFunction;
+}
+
+Next PickFunction(MainMenu& main) {
+  Console& console = main.Program.Console;
+  const std::optional<MenuItem> item = MenuPick(console, main.Menu);
+  if (!item) return ConfirmDialog(console, Confirm::Quit) ? Next(EndSuite{}) : PickFunction;
+  switch (*item) {
+    case MenuItem::PreliminaryInformation: return Start(ProgramName::EvSetup);
+    case MenuItem::CardEntry: return Start(ProgramName::EntryForm);
+    case MenuItem::SpreadsheetEntry: return Start(ProgramName::TimeGrid);
+    case MenuItem::ListEntries: return Start(ProgramName::Roster);
+    case MenuItem::FinalPlacing: return AskEventToPlace;
+    case MenuItem::NewFileName: return AskNewFileName;
+    case MenuItem::DefaultsAndColours: return EditDefaults;
+    case MenuItem::MultiEvents: return Start(ProgramName::EvMerge);
+    case MenuItem::Exit: break;
+  }
+  return EndSuite{};
+}
+
+bool IsColourAdapter(const Console& console) { return VideoInit(console).IsColour; }
+
+Next ShowMenu(MainMenu& main) {
+  Program& program = main.Program;
+  SharedBlock& shared = program.Shared;
+  const bool firstStart = shared.ColourSet == ColourSet::None;
+  if (firstStart) {
+    const bool colour = IsColourAdapter(program.Console);
+    shared.Screen.ColourTable = colour ? ColourDefaults() : MonoDefaults();
+    shared.ColourSet = colour ? ColourSet::Colour : ColourSet::BlackAndWhite;
+  }
+  DrawMenuScreen(program.Console, main.Menu);
+  // ColourSet is set by now, so a folder that cannot be written to is reported only once.
+  if (firstStart) WriteDefaults(program.Disks, shared);
+  return PickFunction;
+}
+
+// The item that led to the program which has sent the code.
+std::optional<MenuItem> ItemJustUsed(ProgCode code) {
+  using enum ProgCode;
+  switch (code) {
+    case BackFromEvSetup: return MenuItem::PreliminaryInformation;
+    case BackFromEntryForm: return MenuItem::CardEntry;
+    case BackFromTimeGrid: return MenuItem::SpreadsheetEntry;
+    case BackFromRoster: return MenuItem::ListEntries;
+    case BackFromPlacer:
+    case BackFromCrewRank:
+    case PickCancelledAlt: return MenuItem::FinalPlacing;
+    case PickedFile:
+    case PickCancelled: return MenuItem::NewFileName;
+    case BackFromSeries: return MenuItem::MultiEvents;
+    default: return std::nullopt;
+  }
+}
+
+Next StartUp(MainMenu& main) {
+  SharedBlock& shared = main.Program.Shared;
+  shared.Screen.MouseOn = false;
+  shared.FileName = WithoutExtension(shared.FileName);
+
+  const ProgCode received = std::exchange(shared.ProgCode, ProgCode::FromMenu);
+  main.Menu.Highlight = ItemJustUsed(received).value_or(main.Menu.Highlight);
+  switch (received) {
+    case ProgCode::PickCancelled: return AskNewFileName;
+    case ProgCode::PickCancelledAlt: return AskEventToPlace;
+    case ProgCode::PickedFileAlt: return PickPlacingProgram;
+    default: return received <= ProgCode::ColdStart ? LoadDefaults : ShowMenu;
+  }
+}
+
+Next MainErrorHandler(MainMenu& main, const Fault<MainMenu>& fault) {
+  const bool readingDefaults = fault.FailedStep == Next(LoadDefaults);
+  const bool readingEventFile = fault.FailedStep == Next(PickPlacingProgram);
+  if (readingDefaults) {
+    UseBuiltInValues(main.Program.Shared);
+    return ShowMenu;
+  }
+  ShowError(main.Program.Reporter, fault.Number);
+  return readingEventFile ? AskEventToPlace : StartUp;
+}
+
+}  // namespace
+
+void RunLapwell(Program& program) {
+  MainMenu main{program};
+  RunFlow(program, main, {.First = StartUp, .OnError = MainErrorHandler, .AfterMissingProgram = StartUp});
+}
+
+}  // namespace lapwell::shell

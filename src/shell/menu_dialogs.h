@@ -1,0 +1,28 @@
+// The dialogs of the main menu. Cancel changes no setting in any of them.
+#pragma once
+
+#include <optional>
+
+#include "handover/program.h"
+#include "toolkit/widgets/dialog.h"
+
+namespace lapwell::shell {
+
+// Ok, which makes the typed names the current event, Cancel or kViewDirectory. The last two leave FileName without its
+// directory. `focusItem` is where the dialog opens, and afterwards where it closed.
+DialogResult FilingDialog(Program& program, int& focusItem);
+
+enum class DefaultsEditor { Colours, Values };
+
+// Nothing after Cancel.
+std::optional<DefaultsEditor> DefaultsChooser(Console& console);
+
+// On Ok sets LinesPerPage and SnowCheck.
+DialogResult DefaultValuesDialog(Program& program);
+
+enum class Confirm { Quit, LeaveColourEditor };
+
+// True only for YES.
+bool ConfirmDialog(Console& console, Confirm what);
+
+}  // namespace lapwell::shell
