@@ -99,14 +99,14 @@ std::optional<PlacedList> PlaceFinishers(std::vector<SortEntry> finishers, const
   return std::move(pass).Result();
 }
 
-void SortByPlace(PlacedList& list) { std::ranges::stable_sort(list, {}, &PlacedEntry::Place); }
+void SortByPlace(PlacedList& list) { std::ranges::stable_sort(list, IsAhead, &PlacedEntry::Place); }
 
 std::vector<Place> PlacesWithinGroup(std::span<const PlacedEntry> overall, TieRule rule) {
   std::vector<Place> places;
   Place place;
   for (int i = 0; i < std::ssize(overall); ++i) {
     if (i == 0 || overall[i].Place != overall[i - 1].Place) place = rule == TieRule::Skip ? Place{i + 1} : place + 1;
-    places.push_back(place);
+    places.push_back(overall[i].Place == Place{} ? Place{} : place);
   }
   return places;
 }

@@ -76,11 +76,14 @@ struct PlacingRules {
 std::optional<PlacedList> PlaceFinishers(std::vector<SortEntry> finishers, const PlacingRules& rules,
                                          const Adjuster& adjust);
 
-// Sorts by place. Those who share one keep their order.
+// Whether `a` is listed ahead of `b`. No place, which a row of the auto placing file can have, comes after all others.
+constexpr bool IsAhead(Place a, Place b) { return a != Place{} && (b == Place{} || a < b); }
+
+// Those who share a place keep their order.
 void SortByPlace(PlacedList& list);
 
 // The places of a category's or a team's members among themselves, from their overall places in ascending order. They
-// follow the overall places as listed, so a tie made by hand stays a tie.
+// follow the overall places as listed, so a tie made by hand stays a tie, and whoever has no place gets none.
 std::vector<Place> PlacesWithinGroup(std::span<const PlacedEntry> overall, TieRule rule);
 
 }  // namespace lapwell::placing

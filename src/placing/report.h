@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "placing/categories.h"
+#include "placing/leave.h"
 
 namespace lapwell::placing {
 
@@ -65,6 +66,9 @@ struct ReportPart {
   SectionStyle Style;
   Prompt AtEnd;
   bool MarksEnd = false;  // "* * * END * * *" follows it on the screen.
+
+  // Where there is one, it is asked before the part goes anywhere, and may end the report by saying where to go.
+  std::function<std::optional<Leave>()> Confirm;
 };
 
 struct BlockStyle {

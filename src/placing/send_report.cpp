@@ -40,18 +40,21 @@ Leave AwaitEnd(Console& console, const Wait& wait, const ReportManner& manner) {
   return Leave::StartOver;
 }
 
-std::span<const ReportPart> PartsBeforeLast(const Report& report) {
-  return std::span(report.Parts).first(report.Parts.size() - 1);
-}
+std::optional<Leave> Confirm(const ReportPart& part) { return part.Confirm ? part.Confirm() : std::nullopt; }
 
 Leave ToScreen(Console& console, const Report& report) {
-  for (const ReportPart& part : PartsBeforeLast(report)) {
-    if (const std::optional<Leave> leave = AwaitNextPart(console, InPager(console, part, report.Blocks))) return *leave;
+  for (const ReportPart* part = report.Parts.data();; ++part) {
+    const Wait pages = InPager(console, *part, report.Blocks);
+    if (const std::optional<Leave> leave = Confirm(*part)) return *leave;
+    if (part == &report.Parts.back()) return AwaitEnd(console, pages, report.Manner);
+    if (const std::optional<Leave> leave = AwaitNextPart(console, pages)) return *leave;
   }
-  return AwaitEnd(console, InPager(console, report.Parts.back(), report.Blocks), report.Manner);
 }
 
 Leave ToPrinter(Program& program, const Report& report, const PrintOptions& options) {
+  for (const ReportPart& part : report.Parts) {
+    if (const std::optional<Leave> leave = Confirm(part)) return *leave;
+  }
   if (!PrintReport(program, report, options)) return Leave::StartOver;
   return AwaitEnd(program.Console, AtPrompt(program.Console, report.Parts.back().AtEnd), report.Manner);
 }
@@ -59,15 +62,15 @@ Leave ToPrinter(Program& program, const Report& report, const PrintOptions& opti
 Leave ToFile(Program& program, const Report& report, const std::string& name, std::string_view bytes) {
   Console& console = program.Console;
   const ReportManner& manner = report.Manner;
+  const ReportPart& last = report.Parts.back();
   ClearScreen(console);
   ShowNotice(console, "SENDING RESULTS TO THE FILE: " + name + " ", manner.FileRow);
-  for (const ReportPart& part : PartsBeforeLast(report)) {
-    if (!manner.FileWaitsBetweenParts) break;
+  for (const ReportPart& part : report.Parts) {
+    if (const std::optional<Leave> leave = Confirm(part)) return *leave;
+    if (&part == &last || !manner.FileWaitsBetweenParts) continue;
     if (const std::optional<Leave> leave = AwaitNextPart(console, AtPrompt(console, part.AtEnd))) return *leave;
   }
   Check(ReplaceFile(program.Disks, name, bytes), kErrDiskFull);
-
-  const ReportPart& last = report.Parts.back();
   if (last.MarksEnd) VidPrint(console, kEndMark, {manner.FileRow + 2, kEndMarkCol}, Colour::MainScreen);
   return AwaitEnd(console, AtPrompt(console, last.AtEnd), manner);
 }
