@@ -163,7 +163,7 @@ Next ShowSummary(SetupWizard& setup) {
 Next AskExit(SetupWizard& setup) {
   setup.Exit = SummaryExitDialog(setup.Console);
   if (!setup.Exit) return ShowSummary;
-  const YesNo saveFirst = AskSaveFirst(setup.Console);
+  const YesNo saveFirst = ExitQuestionDialog(setup.Console, ExitQuestion::SaveFirst);
   if (saveFirst == YesNo::Cancel) return ShowSummary;
   return saveFirst == YesNo::Yes ? CheckLayout : Leave(*setup.Exit);
 }

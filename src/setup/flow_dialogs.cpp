@@ -37,8 +37,10 @@ DialogResult SetupFilingDialog(Console& console, FilingNames& names, FilingForm 
   return DIALBOX(console, dialog);
 }
 
-bool AskReturnToMain(Console& console) {
-  return AskYesNo(console, {"           Return to main menu?", Window1(console)}) == YesNo::Yes;
+YesNo ExitQuestionDialog(Console& console, ExitQuestion form) {
+  if (form == ExitQuestion::ReturnToMain)
+    return AskYesNo(console, {"           Return to main menu?", Window1(console)});
+  return AskYesNo(console, {"   Save preliminary values before exiting?", Window2(console)});
 }
 
 std::optional<ExitChoice> SummaryExitDialog(Console& console) {
@@ -52,10 +54,6 @@ std::optional<ExitChoice> SummaryExitDialog(Console& console) {
                          .Afterwards = Afterwards::StayOnScreen});
   if (choice == LeaveChoice::Cancel) return std::nullopt;
   return choice == LeaveChoice::ToMain ? ExitChoice::ReturnToMain : ExitChoice::StartAgain;
-}
-
-YesNo AskSaveFirst(Console& console) {
-  return AskYesNo(console, {"   Save preliminary values before exiting?", Window2(console)});
 }
 
 bool MayChangeLayout(const Reporter& reporter) {

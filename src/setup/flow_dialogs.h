@@ -20,15 +20,18 @@ enum class FilingForm {
 // Ok, Cancel or kViewDirectory.
 DialogResult SetupFilingDialog(Console& console, FilingNames& names, FilingForm form);
 
-// True only for YES.
-bool AskReturnToMain(Console& console);
+enum class ExitQuestion { ReturnToMain, SaveFirst };
+
+YesNo ExitQuestionDialog(Console& console, ExitQuestion form);
+
+inline bool AskReturnToMain(Console& console) {
+  return ExitQuestionDialog(console, ExitQuestion::ReturnToMain) == YesNo::Yes;
+}
 
 enum class ExitChoice { ReturnToMain, StartAgain };
 
 // Nothing after Cancel.
 std::optional<ExitChoice> SummaryExitDialog(Console& console);
-
-YesNo AskSaveFirst(Console& console);
 
 // Rings the bell, and asks whether to save columns that the stored entrants do not have.
 bool MayChangeLayout(const Reporter& reporter);

@@ -91,11 +91,13 @@ FileResult<File> FileOpen(const Disks& disks, std::string_view name, Access acce
   return OpenHostFile(disks.Calls, at.Value.Path(), {.Write = write, .Lock = LockFor(access, share)});
 }
 
-FileResult<File> FileCreate(const Disks& disks, std::string_view name, Share share) {
+FileResult<File> FileCreate(const Disks& disks, std::string_view name, Share share,
+                            std::optional<unsigned> permissions) {
   const FileResult<Location> at = LocateFile(disks, name, Purpose::Create);
   if (at.Failed()) return {at.Code};
-  FileResult<File> file = OpenHostFile(disks.Calls, at.Value.Path(),
-                                       {.Write = true, .Create = true, .Lock = LockFor(Access::ReadWrite, share)});
+  FileResult<File> file = OpenHostFile(
+      disks.Calls, at.Value.Path(),
+      {.Write = true, .Create = true, .Lock = LockFor(Access::ReadWrite, share), .Permissions = permissions});
   if (!at.Value.Facts) file.Value.UnsyncedFolder = at.Value.Folder;
   return file;
 }
@@ -128,13 +130,13 @@ FileCode FileKill(const Disks& disks, std::string_view name) {
   return removed == FileCode::Ok ? disks.Calls.SyncFolder(at.Value.Folder) : removed;
 }
 
-FileCode FileRename(const Disks& disks, std::string_view from, std::string_view to) {
-  const FileResult<Location> source = LocateFile(disks, from, Purpose::Change);
-  if (source.Failed()) return source.Code;
-  const FileResult<Location> target = LocateFile(disks, to, Purpose::Create);
-  if (target.Failed()) return target.Code;
-  const FileCode renamed = disks.Calls.Rename(source.Value.Path(), target.Value.Path());
-  return renamed == FileCode::Ok ? disks.Calls.SyncFolder(target.Value.Folder) : renamed;
+FileCode FileRename(const Disks& disks, std::string_view oldName, std::string_view newName) {
+  const FileResult<Location> from = LocateFile(disks, oldName, Purpose::Change);
+  if (from.Failed()) return from.Code;
+  const FileResult<Location> to = LocateFile(disks, newName, Purpose::Create);
+  if (to.Failed()) return to.Code;
+  const FileCode renamed = disks.Calls.Rename(from.Value.Path(), to.Value.Path());
+  return renamed == FileCode::Ok ? disks.Calls.SyncFolder(to.Value.Folder) : renamed;
 }
 
 FileResult<std::size_t> FileReadStr(File& file, std::span<char> buffer) {
