@@ -1,4 +1,4 @@
-// The machine layer and the frame, measured on the probe through a pseudo-terminal.
+// The machine layer and the frame, measured on the main menu and the file chooser through a pseudo-terminal.
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -11,6 +11,7 @@
 
 #include "kit/key_script.h"
 #include "kit/pty_process.h"
+#include "kit/temp_folder.h"
 #include "targets.h"
 
 namespace lapwell {
@@ -30,21 +31,27 @@ std::size_t Exchange(PtyProcess& process, std::string_view keys, std::string_vie
   return answer.size();
 }
 
-struct Probe : PtyProcess {
+// The suite in a folder of its own, waiting in the main menu's filing dialog.
+struct Suite {
+  Suite() { Exchange(Process, "N", "FILING"); }
+
+  TempFolder Folder;
   // True colour has the longest sequences.
-  Probe() : PtyProcess({.Executable = LAPWELL_PROBE_FOLDER "/Lapwell", .Environment = {{"COLORTERM", "truecolor"}}}) {
-    Exchange(*this, "", "\033[?25h");
-  }
+  PtyProcess Process{{.Executable = LAPWELL_PROGRAM_FOLDER "/Lapwell",
+                      .Folder = Folder.Path(),
+                      .Environment = {{"COLORTERM", "truecolor"}}}};
 };
 
 void TypedCharacter(benchmark::State& state) {
-  Probe probe;
+  Suite suite;
   PtyProcess cat({.Executable = "cat", .Raw = true});
-  int typed = 0;
+  const std::string backspace = KeyBytes("<Backspace>");
+  Exchange(suite.Process, "E", "E");  // The first character also starts the editor.
   std::size_t longest = 0;
   const auto type = [&] {
-    const std::string letter(1, static_cast<char>('a' + typed++ % 11));  // Never the letter that the cell has already.
-    return TimeOf([&] { longest = std::max(longest, Exchange(probe, letter, letter)); });
+    const Duration time = TimeOf([&] { longest = std::max(longest, Exchange(suite.Process, "V", "V")); });
+    Exchange(suite.Process, backspace, " ");
+    return time;
   };
   Compare(state, "Answer a typed character", type, 3, "round trip of cat",
           [&] { return TimeOf([&] { Exchange(cat, "x", "x"); }); });
@@ -61,10 +68,14 @@ void StartEmptyProgram() {
 }
 
 void ProgramSwitch(benchmark::State& state) {
-  Probe probe;
-  const std::string key = KeyBytes("<F2>");
-  int switches = 0;
-  const auto change = [&] { return TimeOf([&] { Exchange(probe, key, ++switches % 2 == 1 ? "Rost" : "Lapw"); }); };
+  Suite suite;
+  const std::string toChooser = KeyBytes("<Tab><Tab><Tab><Enter>");
+  const std::string toMenu = KeyBytes("<Esc>");
+  bool inChooser = false;
+  const auto change = [&] {
+    inChooser = !inChooser;
+    return TimeOf([&] { Exchange(suite.Process, inChooser ? toChooser : toMenu, inChooser ? "CANCEL" : "FILING"); });
+  };
   Compare(state, "Switch programs", change, 3, "start of an empty program", [] { return TimeOf(StartEmptyProgram); });
 }
 BENCHMARK(ProgramSwitch)->Iterations(500);
@@ -86,12 +97,12 @@ double PeakResidentMegabytes(pid_t process) {
 }
 
 void Waiting(benchmark::State& state) {
-  Probe probe;
+  const Suite suite;
   std::this_thread::sleep_for(100ms);
-  const double before = CpuMilliseconds(probe.Id());
+  const double before = CpuMilliseconds(suite.Process.Id());
   while (state.KeepRunning()) std::this_thread::sleep_for(1s);
-  Limit("CPU in a second of waiting", CpuMilliseconds(probe.Id()) - before, 0, "ms");
-  Limit("Resident memory", PeakResidentMegabytes(probe.Id()), 8, "MB");
+  Limit("CPU in a second of waiting", CpuMilliseconds(suite.Process.Id()) - before, 0, "ms");
+  Limit("Resident memory", PeakResidentMegabytes(suite.Process.Id()), 8, "MB");
 }
 BENCHMARK(Waiting)->Iterations(1);
 

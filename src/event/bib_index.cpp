@@ -45,12 +45,18 @@ BibLookUp FindBib(IndexBlock& index, Bib bib) {
   return {found.Status, RecordOf(found)};
 }
 
+BibLookUp FindBibAgain(IndexBlock& index, Bib bib) {
+  const IndexResult next = IndexNext(index);
+  if (next.Status == IndexStatus::Ok && !next.Key.starts_with(FitRight(bib.Value, kBibWidth))) {
+    return {IndexStatus::NotFound};
+  }
+  return {next.Status, RecordOf(next)};
+}
+
 std::optional<RecordNumber> FindEntrant(IndexBlock& index, const EntryFile& entries, const Column& column, Bib bib) {
   if (bib == Bib{}) return std::nullopt;
-  const std::string prefix = FitRight(bib.Value, kBibWidth);
-  for (IndexResult found = IndexFind(index, prefix); found.Key.starts_with(prefix); found = IndexNext(index)) {
-    const RecordNumber record = RecordOf(found);
-    if (entries.HasEntrant(record) && BibOf(entries.Record(record), column) == bib) return record;
+  for (BibLookUp found = FindBib(index, bib); found.Status == IndexStatus::Ok; found = FindBibAgain(index, bib)) {
+    if (entries.HasEntrant(found.Record) && BibOf(entries.Record(found.Record), column) == bib) return found.Record;
   }
   return std::nullopt;
 }

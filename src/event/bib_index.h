@@ -34,6 +34,9 @@ struct [[nodiscard]] BibLookUp {
 // What the index says: the record of the bib's first key.
 BibLookUp FindBib(IndexBlock& index, Bib bib);
 
+// The record of the bib's next key, after one has been found.
+BibLookUp FindBibAgain(IndexBlock& index, Bib bib);
+
 // The entrant who holds the bib in `column`. The index may be out of date, so a key counts only when its record is in
 // use and has that bib; a failed look-up finds nobody.
 std::optional<RecordNumber> FindEntrant(IndexBlock& index, const EntryFile& entries, const Column& column, Bib bib);

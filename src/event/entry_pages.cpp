@@ -58,6 +58,11 @@ void EntryPages::Store(RecordNumber record, std::string_view text) {
   changed_ = true;
 }
 
+std::string EntryPages::Peek(RecordNumber record) const {
+  const int slot = record.Value - BoundsOf(page_).First.Value + 1;
+  return slot >= 1 && slot <= records_.Count() ? std::string(RecGet(records_, slot)) : ReadStored(record, record);
+}
+
 void EntryPages::Insert(RecordNumber record, std::string_view text) {
   if (entryCount_ >= kRecordLimit || record > entryCount_ + 1) Raise(kErrOutOfRange);
   if (std::ssize(text) != records_.RecordLength) Raise(kErrRecordLength);

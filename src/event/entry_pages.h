@@ -48,6 +48,9 @@ class EntryPages {
   std::string_view Record(RecordNumber record);
   void Store(RecordNumber record, std::string_view text);
 
+  // A record in use, on whatever page, without saving anything or leaving the page that is held.
+  std::string Peek(RecordNumber record) const;
+
   // These move all later records, on whatever page, and change the count. An insert may also be just after the last
   // record, and needs the count to be below kRecordLimit.
   void Insert(RecordNumber record, std::string_view text);

@@ -9,6 +9,7 @@ namespace lapwell {
 namespace {
 
 constexpr int kBoxesPerColumn = 11;
+constexpr int kLastColumn = 5;  // Of boxes, from 0.
 
 // Adds what both dialogs say and a check box for each of `boxes`, and runs the dialog.
 void AskStops(Console& console, Dialog dialog, const std::vector<Caption>& boxes, JumpSettings& jump) {
@@ -62,8 +63,11 @@ void JumpDialog(Console& console, const std::vector<std::string>& labels, JumpSe
   std::vector<Caption> boxes;
   boxes.reserve(count);
   for (int field = 0; field < count; ++field) {
-    boxes.push_back({labels[field].substr(0, field >= 55 ? 6 : std::string::npos),
-                     {11 + field % kBoxesPerColumn, firstCol + 13 * (field / kBoxesPerColumn)}});
+    // There is no room for a further column, so the last one grows upwards, beside the shortened line.
+    const int column = std::min(field / kBoxesPerColumn, kLastColumn);
+    const int top = column == kLastColumn ? 11 - std::max(count - 66, 0) : 11;
+    boxes.push_back({labels[field].substr(0, column == kLastColumn ? 6 : std::string::npos),
+                     {top + field - column * kBoxesPerColumn, firstCol + 13 * column}});
   }
   AskStops(console,
            {.Box = {{5, wide ? 2 : 10, bottom, wide ? 77 : 70}, FrameStyle::Double, Window1(console)},

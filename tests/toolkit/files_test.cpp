@@ -94,6 +94,18 @@ TEST_P(FileLayer, ReplacingKeepsTheNameAndPermissionsOfTheOldFile) {
   EXPECT_EQ(Locate(disks_, "EV1.PRE").Value.Facts.value().Permissions, 0660U);
 }
 
+TEST_P(FileLayer, RenamingReplacesAFileUnlessItIsReadOnly) {
+  Put("work", "new");
+  Put("EV1", "old");
+  Put("locked", "old", 0444);
+  EXPECT_EQ(FileRename(disks_, "work", ""), FileCode::PathNotFound);
+  EXPECT_EQ(FileRename(disks_, "missing", "EV1"), FileCode::FileNotFound);
+  EXPECT_EQ(FileRename(disks_, "work", "locked"), FileCode::AccessDenied);
+  EXPECT_EQ(FileRename(disks_, "WORK", "ev1"), FileCode::Ok);
+  EXPECT_EQ(Search("*.*"), "EV1 locked 18");
+  EXPECT_EQ(Get("EV1"), "new");
+}
+
 TEST_P(FileLayer, SearchesByWildcard) {
   for (const char* name : {"b.pre", "A.PRE", "A", "A.PRE.bak", ".hidden.PRE", "A long name.v2/EV10.PRE"}) Put(name, "");
   EXPECT_EQ(Search("*.PRE"), "A.PRE b.pre 18");

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include "toolkit/storage/paths.h"
+
 namespace lapwell {
 namespace {
 
@@ -31,7 +33,7 @@ FileResult<Location> LocateFile(const Disks& disks, std::string_view name, Purpo
     if (facts->IsFolder || (purpose != Purpose::Read && facts->IsReadOnly())) at.Code = FileCode::AccessDenied;
   } else if (purpose != Purpose::Create) {
     at.Code = FileCode::FileNotFound;
-  } else if (at.Value.Name.starts_with('.') || at.Value.Name.find_first_of("*?:") != std::string::npos) {
+  } else if (!CanNameNewFile(at.Value.Name)) {
     at.Code = FileCode::BadName;
   }
   return at;
@@ -60,11 +62,13 @@ FileResult<File> FileOpen(const Disks& disks, std::string_view name, Access acce
   return OpenHostFile(disks.Calls, at.Value.Path(), {.Write = write, .Lock = LockFor(access, share)});
 }
 
-FileResult<File> FileCreate(const Disks& disks, std::string_view name, Share share) {
+FileResult<File> FileCreate(const Disks& disks, std::string_view name, Share share,
+                            std::optional<unsigned> permissions) {
   const FileResult<Location> at = LocateFile(disks, name, Purpose::Create);
   if (at.Failed()) return {at.Code};
-  FileResult<File> file = OpenHostFile(disks.Calls, at.Value.Path(),
-                                       {.Write = true, .Create = true, .Lock = LockFor(Access::ReadWrite, share)});
+  FileResult<File> file = OpenHostFile(
+      disks.Calls, at.Value.Path(),
+      {.Write = true, .Create = true, .Lock = LockFor(Access::ReadWrite, share), .Permissions = permissions});
   if (!at.Value.Facts) file.Value.UnsyncedFolder = at.Value.Folder;
   return file;
 }
@@ -95,6 +99,15 @@ FileCode FileKill(const Disks& disks, std::string_view name) {
   if (at.Failed()) return at.Code;
   const FileCode removed = disks.Calls.Remove(at.Value.Path());
   return removed == FileCode::Ok ? disks.Calls.SyncFolder(at.Value.Folder) : removed;
+}
+
+FileCode FileRename(const Disks& disks, std::string_view oldName, std::string_view newName) {
+  const FileResult<Location> from = LocateFile(disks, oldName, Purpose::Change);
+  if (from.Failed()) return from.Code;
+  const FileResult<Location> to = LocateFile(disks, newName, Purpose::Create);
+  if (to.Failed()) return to.Code;
+  const FileCode renamed = disks.Calls.Rename(from.Value.Path(), to.Value.Path());
+  return renamed == FileCode::Ok ? disks.Calls.SyncFolder(to.Value.Folder) : renamed;
 }
 
 FileResult<std::size_t> FileReadStr(File& file, std::span<char> buffer) {

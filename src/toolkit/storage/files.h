@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -41,8 +42,10 @@ struct File {
 FileResult<File> FileOpen(const Disks& disks, std::string_view name, Access access, Share share = Share::Compatible);
 
 // Creates the file, or empties the one of that name, for reading and writing. A new name that could not be found
-// again (hidden, or holding a wildcard or colon) is a BadName.
-FileResult<File> FileCreate(const Disks& disks, std::string_view name, Share share = Share::Compatible);
+// again (hidden, or holding a wildcard or colon) is a BadName. A file that is to take another's place is given that
+// one's `permissions`.
+FileResult<File> FileCreate(const Disks& disks, std::string_view name, Share share = Share::Compatible,
+                            std::optional<unsigned> permissions = std::nullopt);
 
 // Makes everything written so far survive a power cut.
 FileCode FileCommit(File& file);
@@ -51,6 +54,10 @@ FileCode FileCommit(File& file);
 FileCode FileClose(File& file);
 
 FileCode FileKill(const Disks& disks, std::string_view name);
+
+// Renames a file, and makes the new name survive a power cut. A file that has the name already is replaced in one step,
+// and the name keeps its spelling. No sharing mode is heeded: the caller holds that file open to keep others out.
+FileCode FileRename(const Disks& disks, std::string_view oldName, std::string_view newName);
 
 // These move the whole buffer at the current position, and return the number of bytes that did move, also with a
 // failure. Fewer than asked is Short: the end of the file, or a full disk. So is an empty buffer, for the first two.

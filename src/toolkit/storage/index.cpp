@@ -73,13 +73,19 @@ IndexStatus IndexOpen(IndexBlock& index, const Disks& disks, std::string_view na
   const FileResult<std::uint64_t> size = FileSize(file.Value);
   if (size.Failed() || FileReadStr(file.Value, bytes).Failed()) return IndexStatus::Unreadable;
   const IndexHeader header = UnpackIndexHeader(bytes);
+  index.LeftUnfinished = header.Order == kUnfinishedOrder;
   if (!HeaderFits(header, shape, size.Value)) return IndexStatus::Unreadable;
   index.Pages = IndexPages(shape, header, std::move(file.Value));
   return IndexStatus::Ok;
 }
 
+IndexStatus IndexBegin(IndexBlock& index) {
+  return index.Pages.MarkUnfinished(true) ? IndexStatus::Ok : IndexStatus::PageFault;
+}
+
 IndexStatus IndexCommit(IndexBlock& index) {
-  return FileCommit(index.Pages.DiskFile()) == FileCode::Ok ? IndexStatus::Ok : IndexStatus::PageFault;
+  const bool safe = FileCommit(index.Pages.DiskFile()) == FileCode::Ok && index.Pages.MarkUnfinished(false);
+  return safe ? IndexStatus::Ok : IndexStatus::PageFault;
 }
 
 IndexStatus IndexClose(IndexBlock& index) {

@@ -28,7 +28,8 @@ enum class [[nodiscard]] IndexStatus{
 struct IndexBlock {
   IndexPages Pages;
   TreePath Path;
-  std::string Position;  // The key last sought or stepped to.
+  std::string Position;         // The key last sought or stepped to.
+  bool LeftUnfinished = false;  // IndexOpen refused the file for the mark of IndexBegin.
 };
 
 struct [[nodiscard]] IndexResult {
@@ -41,10 +42,14 @@ struct [[nodiscard]] IndexResult {
 // another shape), and `index` is then closed.
 IndexStatus IndexOpen(IndexBlock& index, const Disks& disks, std::string_view name, IndexShape shape);
 
-// Makes the changes so far survive a power cut.
+// For changes that are right only once another file has been saved. From now until IndexCommit the file is marked as
+// unfinished, and IndexOpen refuses it as Unreadable: whenever the machine stops, nobody is misled by it.
+IndexStatus IndexBegin(IndexBlock& index);
+
+// Makes the changes so far survive a power cut, and takes the mark of IndexBegin away.
 IndexStatus IndexCommit(IndexBlock& index);
 
-// Commits and closes. Closing a closed index is no failure.
+// Syncs and closes; a mark stays. Closing a closed index is no failure.
 IndexStatus IndexClose(IndexBlock& index);
 
 // Leaves the position on the key, or just before the place where it would be.

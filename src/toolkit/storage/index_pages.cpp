@@ -54,6 +54,16 @@ void IndexPages::Abandon() {
   header_ = storedHeader_;
 }
 
+bool IndexPages::MarkUnfinished(bool unfinished) {
+  IndexHeader header = storedHeader_;
+  header.Order = unfinished ? kUnfinishedOrder : shape_.Order;
+  if (header == storedHeader_) return true;
+  const auto sync = [&] { return FileCommit(file_) == FileCode::Ok; };
+  if (!sync() || !Write(0, PackIndexHeader(header)) || !sync()) return false;
+  header_ = storedHeader_ = header;
+  return true;
+}
+
 std::string IndexPages::Image() {
   std::string bytes = PackIndexHeader(header_);
   while (bytes.size() < header_.End) bytes += Read(bytes.size()).Bytes();

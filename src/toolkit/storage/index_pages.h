@@ -13,6 +13,9 @@ namespace lapwell {
 // Thrown inside the engine when a page cannot be read or written, or makes no sense. It leaves as an IndexStatus.
 struct BadIndexPage {};
 
+// In place of the order, in the header of an index that is marked as unfinished.
+inline constexpr int kUnfinishedOrder = 0xFFFF;
+
 class IndexPages {
  public:
   IndexPages() = default;
@@ -37,6 +40,10 @@ class IndexPages {
   // Writes the changes. When that fails, it puts back what it has overwritten, as far as the disk lets it.
   void Commit();
   void Abandon();
+
+  // Sets the header's mark or takes it away, on the disk itself and after all that was written before. False on
+  // failure.
+  bool MarkUnfinished(bool unfinished);
 
   // The bytes of the whole file, changes included.
   std::string Image();

@@ -19,6 +19,11 @@ PathParts SplitPath(std::string_view path);
 // What follows the drive and the directory.
 std::string_view LastName(std::string_view path);
 
+// Whether a file that is given this last name can be found again: it is not hidden, and holds no wildcard or colon.
+inline bool CanNameNewFile(std::string_view name) {
+  return !name.starts_with('.') && name.find_first_of("*?:") == std::string_view::npos;
+}
+
 // Cuts the last name before its first '.', unless that is its first character. Dots in the directory stay.
 std::string WithoutExtension(std::string_view path);
 

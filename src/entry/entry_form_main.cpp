@@ -1,0 +1,3 @@
+#include "entry/entry_form.h"
+
+int main() { return lapwell::RunProgram(lapwell::ProgramName::EntryForm, lapwell::entry::RunEntryForm); }

@@ -1,0 +1,211 @@
+#include "setup/ev_setup.h"
+
+#include "event/event_file.h"
+#include "forms/filing.h"
+#include "handover/flow.h"
+#include "setup/answer_checks.h"
+#include "setup/flow_dialogs.h"
+#include "setup/list_editor.h"
+#include "setup/overwriting.h"
+#include "setup/question_screens.h"
+#include "setup/summary_page.h"
+#include "toolkit/screen/display.h"
+
+namespace lapwell::setup {
+namespace {
+
+// The number under which this program's table has the text for a damaged description file.
+constexpr ErrorNumber kErrDescriptionCorrupt{254};
+
+constexpr StartProgram kSetupReturnToMenu{ProgramName::Lapwell, ProgCode::BackFromEvSetup};
+
+// The settings live only here until they are saved.
+struct SetupWizard {
+  lapwell::Program& Program;
+  lapwell::Console& Console;
+  EventSettings Settings;
+  bool NewEvent = true;
+  bool TeamsAsked = false;
+  AutoNumbering Numbering;
+  PrintOptions Print;
+  std::optional<ExitChoice> Exit;  // What follows the save. Without one, the completion box asks.
+};
+
+using Next = Step<SetupWizard>;
+
+Next NewEventReset(SetupWizard& setup);
+Next AskTask(SetupWizard& setup);
+Next AskFile(SetupWizard& setup);
+Next SetupStartChooser(SetupWizard& setup);
+Next FileChosen(SetupWizard& setup);
+Next AskBasics(SetupWizard& setup);
+Next AskLegNames(SetupWizard& setup);
+Next AskBlanks(SetupWizard& setup);
+Next AskCategories(SetupWizard& setup);
+Next EditCategories(SetupWizard& setup);
+Next AskTeamScoring(SetupWizard& setup);
+Next EditTeams(SetupWizard& setup);
+Next ShowSummary(SetupWizard& setup);
+Next AskExit(SetupWizard& setup);
+Next CheckLayout(SetupWizard& setup);
+Next Save(SetupWizard& setup);
+Next Complete(SetupWizard& setup);
+
+bool ScoresTeams(const SetupWizard& setup) { return setup.Settings.TeamType == TeamType::TeamsScored; }
+bool HasNamesToAsk(const SetupWizard& setup) { return setup.Settings.LegsNamed || setup.Settings.NumExtraCols > 0; }
+Next BackToNames(const SetupWizard& setup) { return HasNamesToAsk(setup) ? AskLegNames : AskBasics; }
+Next Leave(ExitChoice choice) { return choice == ExitChoice::ReturnToMain ? Next{kSetupReturnToMenu} : NewEventReset; }
+
+// Where each way out of a screen leads.
+struct Ways {
+  Next Back;
+  Next Same;  // When the operator decides not to return to the main menu after all.
+  Next On;
+};
+
+Next Follow(SetupWizard& setup, DialogResult result, const Ways& ways) {
+  if (result == kReturnToMain) return AskReturnToMain(setup.Console) ? kSetupReturnToMenu : ways.Same;
+  return result == DialogResult::Ok ? ways.On : ways.Back;
+}
+
+Next NewEventReset(SetupWizard& setup) {
+  setup.Settings = {};
+  setup.Numbering = {};
+  setup.NewEvent = true;
+  setup.TeamsAsked = false;
+  ClearScreen(setup.Console);
+  AttrBox(setup.Console, {kScreenRows, 1, kScreenRows, kScreenCols}, kGreyOnBlack);
+  return AskTask;
+}
+
+Next AskTask(SetupWizard& setup) {
+  if (TaskChoiceDialog(setup.Console, setup.NewEvent) == DialogResult::Ok) return AskFile;
+  return AskReturnToMain(setup.Console) ? Next{kSetupReturnToMenu} : AskTask;
+}
+
+Next AskFile(SetupWizard& setup) {
+  FilingNames names = CurrentFiling(setup.Program.Shared);
+  const DialogResult result =
+      SetupFilingDialog(setup.Console, names, setup.NewEvent ? FilingForm::NewEvent : FilingForm::ExistingEvent);
+  if (result == kViewDirectory) return SetupStartChooser;
+  if (result != DialogResult::Ok) return AskTask;
+  TakeFiling(setup.Program.Shared, names, Extension::Keep);
+  return FileChosen;
+}
+
+Next SetupStartChooser(SetupWizard& setup) {
+  WaitWindow(setup.Console, 14);
+  return StartProgram{ProgramName::PathPick,
+                      setup.NewEvent ? ProgCode::PickForEvSetupNew : ProgCode::PickForEvSetupOpen};
+}
+
+Next FileChosen(SetupWizard& setup) {
+  const Program& program = setup.Program;
+  if (!setup.NewEvent) {
+    setup.Settings = ReadEventFile(program.Disks, program.Shared.FileName).Settings;
+    return ShowSummary;
+  }
+  const bool taken = Check(NameIsTaken(program.Disks, program.Shared.FileName));
+  return !taken || MayReplaceExistingFile(program.Reporter) ? AskBasics : AskFile;
+}
+
+Next AskBasics(SetupWizard& setup) {
+  const DialogResult result = AskCheckedBasics(setup.Program.Reporter, setup.Settings);
+  return Follow(setup, result, {AskFile, AskBasics, AskLegNames});
+}
+
+Next AskLegNames(SetupWizard& setup) {
+  if (!HasNamesToAsk(setup)) return AskBlanks;
+  return Follow(setup, LegNamesDialog(setup.Console, setup.Settings), {AskBasics, AskLegNames, AskBlanks});
+}
+
+Next AskBlanks(SetupWizard& setup) {
+  if (ScoresTeams(setup) && setup.Settings.NumLegs == 1) return AskTeamScoring;
+  const DialogResult result = EntryBlanksDialog(setup.Console, setup.Settings);
+  return Follow(setup, result, {BackToNames(setup), AskBlanks, ScoresTeams(setup) ? AskTeamScoring : AskCategories});
+}
+
+Next AskCategories(SetupWizard& setup) {
+  if (!setup.Settings.AnyCategories) return EditCategories;
+  const DialogResult result = AskCheckedCategories(setup.Program.Reporter, setup.Settings);
+  return Follow(setup, result, {AskBlanks, AskCategories, EditCategories});
+}
+
+Next EditCategories(SetupWizard& setup) {
+  EventSettings& settings = setup.Settings;
+  if ((!settings.AgeCat && !settings.DesignOwn) || settings.NumCat > kCategoryLimit) return ShowSummary;
+  settings.TeamsNamed = false;
+  const DialogResult result = CategoryListEditor(setup.Console, settings, setup.Numbering);
+  return Follow(setup, result, {AskCategories, EditCategories, ShowSummary});
+}
+
+Next AskTeamScoring(SetupWizard& setup) {
+  if (!std::exchange(setup.TeamsAsked, true)) setup.Settings.TeamsNamed = true;
+  const DialogResult result = TeamScoringDialog(setup.Console, setup.Settings, setup.Numbering);
+  return Follow(setup, result, {BackToNames(setup), AskTeamScoring, EditTeams});
+}
+
+Next EditTeams(SetupWizard& setup) {
+  EventSettings& settings = setup.Settings;
+  if (!settings.TeamsNamed || settings.NumCat > kCategoryLimit) return ShowSummary;
+  settings.AgeCat = settings.DesignOwn = false;
+  const DialogResult result = CategoryListEditor(setup.Console, settings, setup.Numbering);
+  return Follow(setup, result, {AskTeamScoring, EditTeams, ShowSummary});
+}
+
+Next ShowSummary(SetupWizard& setup) {
+  if (setup.Settings.NumCat > kCategoryLimit) setup.Settings.NumCat = 0;
+  setup.Exit.reset();
+  setup.Print.Copies = 1;
+  return SetupSummary(setup.Program, setup.Settings, setup.Print) == SummaryEnd::Save ? CheckLayout : AskExit;
+}
+
+Next AskExit(SetupWizard& setup) {
+  setup.Exit = SummaryExitDialog(setup.Console);
+  if (!setup.Exit) return ShowSummary;
+  const YesNo saveFirst = ExitQuestionDialog(setup.Console, ExitQuestion::SaveFirst);
+  if (saveFirst == YesNo::Cancel) return ShowSummary;
+  return saveFirst == YesNo::Yes ? CheckLayout : Leave(*setup.Exit);
+}
+
+Next CheckLayout(SetupWizard& setup) {
+  const Program& program = setup.Program;
+  const bool strands = StrandsEntrants(program.Disks, program.Shared.FileName, setup.Settings);
+  return !strands || MayChangeLayout(program.Reporter) ? Save : ShowSummary;
+}
+
+Next Save(SetupWizard& setup) {
+  WriteEventFile(setup.Program.Disks, setup.Program.Shared.FileName, setup.Settings);
+  return setup.Exit ? Leave(*setup.Exit) : Complete;
+}
+
+Next Complete(SetupWizard& setup) {
+  ClearScreen(setup.Console);
+  return Leave(CompletionDialog(setup.Console, CurrentFiling(setup.Program.Shared).Name));
+}
+
+Next SetupErrorHandler(SetupWizard& setup, const Fault<SetupWizard>& fault) {
+  const bool corrupt = fault.Number == kErrFileCorrupt || fault.Number == kErrEventFileCorrupt;
+  const RetryChoice choice = ShowError(setup.Program.Reporter, corrupt ? kErrDescriptionCorrupt : fault.Number);
+  if (choice == RetryChoice::TryAgain) return fault.FailedStep;
+  return fault.Number == kErrPrinterFault ? ShowSummary : AskFile;
+}
+
+// After a visit to the chooser, goes on where the filing dialog was left.
+Next SetupMain(SetupWizard& setup) {
+  using enum ProgCode;
+  const ProgCode code = setup.Program.Shared.ProgCode;
+  setup.NewEvent = code == PickedFile || code == PickCancelled;
+  if (code == PickedFile || code == PickedFileAlt) return FileChosen;
+  return code == PickCancelled || code == PickCancelledAlt ? AskFile : NewEventReset;
+}
+
+}  // namespace
+
+void RunEvSetup(Program& program) {
+  // Only the reset proposes one leg.
+  SetupWizard setup{.Program = program, .Console = program.Console, .Settings = {.NumLegs = 0}};
+  RunFlow(program, setup, {.First = SetupMain, .OnError = SetupErrorHandler, .AfterMissingProgram = NewEventReset});
+}
+
+}  // namespace lapwell::setup

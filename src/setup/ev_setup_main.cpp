@@ -1,0 +1,3 @@
+#include "setup/ev_setup.h"
+
+int main() { return lapwell::RunProgram(lapwell::ProgramName::EvSetup, lapwell::setup::RunEvSetup); }

@@ -1,0 +1,22 @@
+// What a save under some name would do to the files that are there already.
+#pragma once
+
+#include <string_view>
+
+#include "event/settings.h"
+#include "platform/drives.h"
+
+namespace lapwell::setup {
+
+// Whether an event of that name exists. Fails for a name that no event could be saved under, so that the operator hears
+// of it before answering the questions.
+FileResult<bool> NameIsTaken(const Disks& disks, std::string_view fileName);
+
+// Whether the two paths, however they are spelt, lead to one description file.
+bool IsSameEvent(const Disks& disks, std::string_view fileName, std::string_view otherName);
+
+// Whether the event has entrants that were stored with other columns than `settings` give. Raises when the files
+// cannot be read.
+bool StrandsEntrants(const Disks& disks, std::string_view fileName, EventSettings settings);
+
+}  // namespace lapwell::setup

@@ -1,0 +1,290 @@
+#include <gmock/gmock.h>
+
+#include "setup_desk.h"
+
+namespace lapwell::setup {
+namespace {
+
+constexpr std::string_view kTask = "Select one of the following tasks:";
+constexpr std::string_view kFiling = "FILING INFORMATION";
+constexpr std::string_view kBasics = "Teams to be scored?";
+constexpr std::string_view kLegNames = "name that you wish to use for each leg";
+constexpr std::string_view kBlanks = "Include a NAME blank";
+constexpr std::string_view kCategories = "SEX categories, select one:";
+constexpr std::string_view kTeamScoring = "Score teams based on over-all PLACING";
+constexpr std::string_view kList = "<F5=CHANGE NUMBER>";
+constexpr std::string_view kSummary = "SUMMARY PAGE";
+constexpr std::string_view kComplete = "PRELIMINARY INFORMATION COMPLETE";
+constexpr std::string_view kExistingFile = "There's an existing file";
+constexpr std::string_view kColumnsChanged = "The columns have changed";
+
+// A description file's bytes, from its lines parted by '|' and with ' for ".
+std::string FileOf(std::string_view lines) {
+  std::string bytes;
+  for (const char c : lines) bytes += c == '|' ? "\r\n" : std::string(1, c == '\'' ? '"' : c);
+  return bytes;
+}
+
+TEST(EvSetup, DescribesEachKindOfEventToTheByte) {
+  const struct {
+    std::string_view Keys;
+    std::string_view File;
+  } cases[] = {
+      {"Spring 5K<Tab>4/12/26<Enter><Down><Enter>"
+       "<Down><Shift+Tab><Shift+Tab><Shift+Tab><Shift+Tab><Shift+Tab>2<Shift+Tab><Down><Enter>"
+       "0<Enter>39Open<Enter>4099Masters<F7>",
+       "0,'Spring 5K','4/12/26',1,0,0,-1,0|''|1,0,0,-1,2,0,0,0,0|'0 ','39','Open            '|"
+       "'40','99','Masters         '|7,10,72|4,1|23,2|2,3|2,4|5,5|1,9|2,12|11,0|11,0|11,0|"},
+      {"Relay<Tab><Tab>3<Tab><Down><Enter>swim<Tab>bike<Tab>run<Enter><Tab> <Tab> <Enter>",
+       "0,'Relay','',3,0,5,0,1|'SWIM'|'BIKE'|'RUN'|0,0,0,0,0,0,0,0,0|15,20,163|4,1|23,2|2,3|2,4|5,5|"
+       "4,1|23,2|2,3|2,4|5,5|4,1|23,2|2,3|2,4|5,5|11,0|11,0|11,0|11,0|11,0|"},
+      {"Trial<Tab><Tab>0<Tab><Tab><Down><Tab><Tab><Down><Down><Enter>club<Tab>st<Enter><Down><Enter>"
+       "<Tab><Tab>lost<Tab>e<Tab>elite<Tab><Tab><Tab>f<Tab>fun<Tab><Down><Enter>",
+       "1,'Trial','',1,2,0,-1,0|''|'CLUB'|'ST  '|0,1,2,0,0,0,0,0,0|'E','ELITE'|'F','FUN'|12,15,88|2,3|2,4|5,5|"
+       "4,1|23,2|4,6|4,7|2,3|2,4|5,5|1,11|1,10|11,0|11,0|11,0|"},
+      {"Meet<Tab><Tab><Tab><Tab><Tab><Down><Enter><Down><Tab>5<Tab><Tab>2<Tab><Down><Tab>100<Tab>5<Enter>"
+       "<Tab>Hawks<Tab><Tab>Owls<F7>",
+       "0,'Meet','',1,0,0,0,0|''|0,2,0,0,2,0,-1,1,5|'100 ','Hawks             '|'105 ','Owls              '|"
+       "6,9,73|4,1|23,2|2,3|2,4|5,5|4,14|11,0|11,0|11,0|"},
+  };
+  for (const auto& [keys, file] : cases) {
+    SetupDesk desk;
+    desk.BeginNew();
+    desk.Walk({{keys, kSummary}, {"<F5>", "name: EV.pre.  Race information"}, {"<Esc>", kComplete}});
+    desk.Type("<Enter>");
+    EXPECT_EQ(desk.Files().Get("/races/EV.PRE"), FileOf(file));
+    EXPECT_EQ(desk.StartedProgram, "Lapwell");
+    EXPECT_EQ(desk.Shared.ProgCode, ProgCode::BackFromEvSetup);
+
+    desk.Open();
+    desk.Walk({{"<F5>", kComplete}});
+    EXPECT_EQ(desk.Files().Get("/races/EV.PRE"), FileOf(file)) << "after saving it again";
+  }
+}
+
+TEST(EvSetup, GoesBackThroughEveryScreenAndKeepsTheAnswers) {
+  SetupDesk desk;
+  desk.BeginNew();
+  desk.Walk({{"<Tab><Tab>2<Tab><Down><Enter>", kLegNames},
+             {"out<Enter>", kBlanks},
+             {"<Down><Enter>", kCategories},
+             {"<Shift+Tab><Shift+Tab><Shift+Tab><Shift+Tab><Shift+Tab><Shift+Tab><Up><Enter>", kList},
+             {"7<Alt+F>E", "Return to main menu?"},
+             {"<Esc>", "7       "},
+             {"<Esc>", kCategories},
+             {"<Esc>", kBlanks},
+             {"<Esc>", "│ OUT"},
+             {"<Esc>", kBasics},
+             // As a team event.
+             {"<Tab><Tab><Tab><Tab><Tab><Down><Enter><Enter>", kBlanks},
+             {"<Enter>", kTeamScoring},
+             {"<Enter>", "Team Number"},
+             {"<Esc>", kTeamScoring},
+             {"<Esc>", kLegNames},
+             {"<Shift+Tab><Shift+Tab><Enter>", "Return to main menu?"},
+             {"<Tab><Enter>", kLegNames},
+             {"<Esc><Esc>", kFiling},
+             {"<Esc>", kTask},
+             {"<Esc>", "Return to main menu?"}});
+  desk.Type("<Enter>");
+  EXPECT_EQ(desk.StartedProgram, "Lapwell");
+  EXPECT_THAT(desk.Files().AllFiles(), testing::IsEmpty());
+}
+
+TEST(EvSetup, AListTooLongToEditIsSkippedAndCountsAsEmpty) {
+  SetupDesk desk;
+  desk.BeginNew();
+  desk.Walk({{"<Enter><Down><Enter>", kCategories},
+             {"<Shift+Tab><Shift+Tab><Shift+Tab><Shift+Tab><Shift+Tab>201<Shift+Tab><Down><Enter>", kSummary},
+             {"<F5>", kComplete}});
+  EXPECT_EQ(desk.Saved().NumCat, 0);
+}
+
+TEST(EvSetup, RefusedAnswersAreShownAgainButNeverSaved) {
+  SetupDesk desk;
+  desk.Open(RoadRace().Settings);
+  const EventSettings before = desk.Saved();
+  desk.Walk({{"d9<Enter>", "can't exceed 8"},
+             {"<Enter>8<Tab><Tab><Down><Enter>", "can't exceed 7"},
+             {"<Enter><Esc>", "D. Number of Legs: 1"},
+             {"ka<Tab><Tab>a<Enter>", "One or more of your code letters"},
+             {"<Enter>", "│ A │"},
+             {"<Esc>", "K. Class Categories:  NONE"},
+             {"<F5>", kComplete}});
+  EXPECT_EQ(desk.Saved(), before);
+}
+
+TEST(EvSetup, LeavesTheSummaryPageAsChosen) {
+  const struct {
+    std::string_view Keys;
+    bool Saves;
+    std::string_view Then;  // Empty for the main menu.
+  } cases[] = {
+      {"<Esc><Enter><Enter>", true, ""},
+      {"<Esc><Enter><Tab><Enter>", false, ""},
+      {"<Esc><Tab><Enter><Enter>", true, kTask},
+      {"<Esc><Tab><Enter><Tab><Enter><Enter><Enter><Tab><Enter>", false, "Name of Event:│        "},
+      {"<Esc><Esc>", false, kSummary},
+      {"<Esc><Enter><Esc><F5>", true, kComplete},  // A cancelled choice is forgotten.
+      {"<Esc><Tab><Enter><Esc><F5>", true, kComplete},
+      {"<F5><Tab><Enter>", true, kTask},
+  };
+  for (const auto& [keys, saves, then] : cases) {
+    SCOPED_TRACE(keys);
+    SetupDesk desk;
+    desk.Open(RoadRace().Settings);
+    desk.Type("bChanged<Enter>");
+    desk.Walk({{keys, then}});
+    EXPECT_EQ(desk.Ended(), then.empty());
+    EXPECT_EQ(desk.Saved().EventName == "Changed", saves);
+  }
+}
+
+TEST(EvSetup, VisitsTheChooserAndGoesOnFromItsReply) {
+  const struct {
+    std::string_view Task;
+    ProgCode Sent;
+    std::string_view AfterCancel;
+    std::string_view AfterPick;
+  } cases[] = {
+      {"<Enter>", ProgCode::PickForEvSetupNew, "Enter a file name to be used", kExistingFile},
+      {"<Down><Enter>", ProgCode::PickForEvSetupOpen, "Enter the name of the existing file:", "Spring 5K"},
+  };
+  for (const auto& [task, sent, afterCancel, afterPick] : cases) {
+    SetupDesk desk;
+    WriteEventFile(desk.Disks(), "EV", RoadRace().Settings);
+    desk.Run();
+    desk.Walk({{task, kFiling}, {"<Tab><Tab><Tab><Enter>", "Please Wait"}});
+    EXPECT_EQ(desk.StartedProgram, "PathPick");
+    EXPECT_EQ(desk.Shared.ProgCode, sent);
+
+    desk.Run(ChooserVisitFor(sent).Cancelled);
+    EXPECT_TRUE(desk.Shows(afterCancel));
+    desk.Type("<Tab><Tab><Tab><Enter>");
+    desk.Shared.FileName = "EV";
+    desk.Run(ChooserVisitFor(sent).Chosen);
+    EXPECT_TRUE(desk.Shows(afterPick));
+  }
+
+  SetupDesk desk;
+  desk.MissingPrograms = {"PathPick"};
+  desk.Run();
+  desk.Walk({{"<Enter><Tab><Tab><Tab><Enter>", "Can't find a LAPWELL program"}, {"<Tab><Enter>", kTask}});
+}
+
+TEST(EvSetup, ChecksTheNameOfANewEventBeforeAskingAnything) {
+  SetupDesk desk;
+  WriteEventFile(desk.Disks(), "EV", RoadRace().Settings);
+  desk.Run();
+  desk.Walk({{"<Enter><Enter>", "Bad File Name"},
+             {"<Enter>5K?<Enter>", "Bad File Name"},
+             {"<Enter>ev<Tab>NOWHERE<Enter>", "Path not found"},
+             {"<Enter><Tab>C:<Enter>", kExistingFile},
+             {"<Enter>", kFiling},
+             {"<Enter><Tab><Enter>", kBasics}});
+  EXPECT_EQ(desk.Saved().EventName, "Spring 5K");
+}
+
+TEST(EvSetup, AsksBeforeTheSummaryPageTakesAnotherEventsName) {
+  SetupDesk desk;
+  WriteEventFile(desk.Disks(), "MEET", TeamMeet(2));
+  desk.Open(RoadRace().Settings);
+  desk.Walk({{"aev<Tab>C:<Enter>", "A. Name of File: ev    Drive/Dir: C:\\"},
+             {"ameet<Enter>", kExistingFile},
+             {"<Enter><Tab>NOWHERE<Enter>", "Path not found"},
+             {"<Enter><Esc>", "A. Name of File: ev    Drive/Dir: C:\\"},
+             {"ameet<Enter><Tab><Enter><F5>", kComplete}});
+  EXPECT_EQ(desk.Saved("MEET"), desk.Saved("EV"));
+}
+
+TEST(EvSetup, AsksBeforeSavingColumnsThatTheEntrantsDoNotHave) {
+  const Event race = RoadRace();
+  SetupDesk desk;
+  PutEvent(desk.Disks(), "EV", race, ManyEntrants(race.Layout, 3));
+  const std::optional<std::string> entrants = desk.Files().Get("/races/EV");
+  const auto reopen = [&] {
+    desk.Type("<Enter>");
+    desk.Open();
+  };
+
+  // Team and solo in place of the sexes leaves the records as long as they were.
+  desk.Open();
+  desk.Walk({{"i<Up><Enter>j<Down><Enter><F5>", kColumnsChanged}, {"<Enter>", "Sex Categories:  NONE"}});
+  EXPECT_EQ(desk.Saved().SexCat, SexCat::MenAndWomen);
+  desk.Walk({{"j<Up><Enter><F5>", kColumnsChanged}, {"<Tab><Enter>", kComplete}});
+  EXPECT_EQ(desk.Saved().SexCat, SexCat::None);
+
+  reopen();
+  desk.Walk({{"<F5>", kColumnsChanged}, {"<Enter>i<Down><Enter><F5>", kComplete}});
+  reopen();
+  desk.Walk({{"bRenamed<Enter><F5>", kComplete}});
+  EXPECT_EQ(desk.Files().Get("/races/EV"), entrants);
+
+  PutEvent(desk.Disks(), "EV", race, {});
+  reopen();
+  desk.Walk({{"d2<Enter><F5>", kComplete}});
+}
+
+TEST(EvSetup, ADamagedDescriptionIsReportedAndCanBeMadeAnew) {
+  SetupDesk desk;
+  const Event plain = MakeEvent({});
+  PutEvent(desk.Disks(), "EV", plain, ManyEntrants(plain.Layout, 2));
+  const std::string whole = *desk.Files().Get("/races/EV.PRE");
+  desk.Run();
+  desk.Walk({{"<Down><Enter>NONE<Enter>", "File not found"}});
+  for (const std::size_t length : {std::size_t{5}, whole.size() - 8}) {
+    desk.Files().Put("/races/EV.PRE", whole.substr(0, length));
+    desk.Walk({{"<Enter>", kFiling}, {"EV<Enter>", "Preliminary Information file corrupted"}});
+  }
+  desk.Walk({{"<Enter><Esc><Up><Enter><Enter><Tab><Enter>", kBasics},
+             {"<Tab><Tab>2<Enter><Enter><F5>", kColumnsChanged},
+             {"<Enter>d1<Enter><F5>", kComplete}});
+  EXPECT_EQ(desk.Files().Get("/races/EV.PRE"), whole);
+}
+
+TEST(EvSetup, TryAgainRepeatsAFailedRead) {
+  SetupDesk desk;
+  WriteEventFile(desk.Disks(), "EV", RoadRace().Settings);
+  desk.Files().Inject({.Only = FileCall::Read});
+  desk.Open();
+  desk.Walk({{"", "Device I/O Error"}, {"<Enter>", "Spring 5K"}});
+}
+
+TEST(EvSetup, AFailedSaveIsReportedAndLosesNothing) {
+  const Event race = RoadRace();
+  ForEachFileFault([&](const FileFault& fault) {
+    SetupDesk desk;
+    PutEvent(desk.Disks(), "EV", race, ManyEntrants(race.Layout, 1));
+    desk.Open();
+    desk.Type("bChanged<Enter>");
+    desk.Files().Inject(fault);
+    desk.Type("<F5>");
+    const bool struck = desk.Files().FaultStruck();
+    const bool complete = desk.Shows(kComplete);
+    EXPECT_TRUE(complete || desk.Bells == 1);
+
+    desk.Files().Stop(Crash::PowerCut);
+    EXPECT_EQ(desk.Saved().EventName, complete ? "Changed" : "Spring 5K");
+    if (desk.Shows("Try Again")) {
+      desk.Walk({{"<Enter>", kComplete}});
+      EXPECT_EQ(desk.Saved().EventName, "Changed");
+    }
+    return struck;
+  });
+}
+
+TEST(EvSetup, EachScreenHasItsHelpPage) {
+  const std::pair<std::string_view, int> cases[] = {
+      {"a", 8},  {"b", 7},     {"f<Down><Enter>g", 9}, {"d2<Enter>g", 10}, {"g<Up><Enter>h<Down><Enter>i", 11},
+      {"h", 13}, {"<F2>", 12}, {"<F2><Alt+T>A", 14},   {"<F2><F5>", 15},   {"<Esc><Tab><Enter><Enter>", 5}};
+  for (const auto& [keys, page] : cases) {
+    SetupDesk desk;
+    desk.InstallHelp();
+    desk.Open(TeamMeet(2));
+    desk.Type(keys);
+    desk.Walk({{"<F1>", "HELP PAGE " + std::to_string(page) + "."}});
+  }
+}
+
+}  // namespace
+}  // namespace lapwell::setup

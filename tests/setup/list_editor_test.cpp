@@ -1,0 +1,116 @@
+#include "setup/list_editor.h"
+
+#include <gmock/gmock.h>
+
+#include "setup/list_fields.h"
+#include "setup_desk.h"
+
+namespace lapwell::setup {
+namespace {
+
+struct EditorDesk : SetupDesk {
+  explicit EditorDesk(EventSettings settings, AutoNumbering numbering = {})
+      : Settings(std::move(settings)), Numbering(numbering) {
+    Start([this](Program& program) { Result = CategoryListEditor(program.Console, Settings, Numbering); });
+  }
+
+  const CodedCategory& Team(int number) const { return Settings.CatList.Codes.at(number - 1); }
+
+  EventSettings Settings;
+  AutoNumbering Numbering;
+  std::optional<DialogResult> Result;
+};
+
+TEST(ListEditor, MovesTheCursor) {
+  const struct {
+    std::string_view Keys;
+    Position At;
+  } cases[] = {
+      {"<Enter><Tab>", {6, 46}},
+      {"1234", {6, 18}},
+      {"<Right><Right><Right><Right>", {6, 18}},
+      {"<Tab>12345678901234567.", {6, 35}},
+      {"<Tab>12345678901234567.<Home><End>", {6, 35}},
+      {"<Tab><Tab><Left>", {6, 20}},
+      {"<Tab><End><Home>", {6, 18}},
+      {"<Shift+Tab><Left>", {6, 10}},
+      {"<Tab>Harriers<Down>", {7, 20}},
+      {"<Tab><Down><Up>", {6, 18}},
+      {"<Tab><Tab><Up>", {6, 10}},
+      {"<Ctrl+End><Down>", {22, 54}},
+      {"<Ctrl+PgDn><Enter>", {6, 10}},
+      {"<Down><Ctrl+Home>", {6, 10}},
+      {"<PgDn><Ctrl+End>", {6, 18}},
+      {"<Alt+J>S<Tab> <Enter><Enter><Enter>", {7, 10}},
+      {"<Alt+J>S <Enter><Ctrl+End><Enter>", {6, 18}},
+      {"<Alt+J>S<Tab> <Enter><F8><Enter>", {6, 18}},
+      {"<Alt+J>A<Down><Enter>1234", {6, 13}},
+      {"<Alt+J>A<Down><Enter><PgDn>1234", {6, 18}},
+  };
+  for (const auto& [keys, at] : cases) {
+    EditorDesk desk(TeamMeet(35));
+    desk.Type(keys);
+    EXPECT_EQ(desk.Cursor().At, at) << keys;
+  }
+}
+
+TEST(ListEditor, TurnsPagesAndKeepsEveryChangeHoweverItEnds) {
+  const std::pair<std::string_view, DialogResult> endings[] = {
+      {"<F7>", DialogResult::Ok}, {"<Esc>", DialogResult::Cancel}, {"<Alt><Enter>E", kReturnToMain}};
+  for (const auto& [keys, result] : endings) {
+    EditorDesk desk(TeamMeet(35));
+    desk.Walk({{"<PgUp>", "More: <Page Down> │"},
+               {"<PgDn><PgDn><Tab>Last", "  Previous: <Page Up> │"},
+               {"<Alt+T>N<Esc><Alt+T>P9", "T34"}});
+    EXPECT_EQ(desk.Bells, 1);
+    desk.Type(keys);
+    EXPECT_EQ(desk.Result, result);
+    EXPECT_EQ(desk.Team(1).CatCode, "9   ");
+    EXPECT_EQ(desk.Team(35).CatName, "Last              ");
+  }
+}
+
+TEST(ListEditor, ShowsSeventeenAgeGroupsToAPageAndDoesNotNumberThem) {
+  EventSettings race = RoadRace().Settings;
+  race.NumCat = 18;
+  EditorDesk desk(race, {true, 1, 1});
+  desk.Walk({{"", "From 40 To 99    MASTERS"}, {"<Alt+C>A<Esc><PgDn>8099Elders", "From 80 To 99    Elders"}});
+  EXPECT_EQ(desk.Bells, 1);
+  EXPECT_EQ(desk.Settings.CatList.Ages.at(17).AgeFrom, "80");
+}
+
+TEST(ListEditor, StartsBlankWhenTheKindOfListHasChanged) {
+  EventSettings settings = TeamMeet(2);
+  settings.DesignOwn = true;
+  settings.NumCat = 0;
+  EditorDesk desk(settings);
+  EXPECT_TRUE(desk.Shows("Code Number   Category Name"));
+  EXPECT_EQ(desk.Settings.NumCat, 1);
+  EXPECT_EQ(desk.Team(1), CodedCategory{});
+}
+
+TEST(ListEditor, ChangesTheTotal) {
+  EditorDesk desk(TeamMeet(35));
+  desk.Walk({{"<PgDn><F5>", "made up of 35 teams"}, {"250<Enter>", "More: <Page Down>   Previous: <Page Up>"}});
+  EXPECT_EQ(desk.Settings.NumCat, 200);
+  EXPECT_EQ(desk.Team(35).CatName, "T35");
+
+  desk.Walk({{"<F5>0<Enter>", "T1"}, {"<F5>9<Esc><F5>", "made up of 1 teams"}});
+  desk.Type("2<Enter>");
+  EXPECT_EQ(desk.Team(2), CodedCategory{});
+}
+
+TEST(ListEditor, NumbersTheListUnlessTheNumbersWouldNotFit) {
+  EditorDesk desk(TeamMeet(20), {true, 100, 5});
+  EXPECT_EQ(desk.Team(20).CatCode, "195 ");
+  EXPECT_FALSE(desk.Numbering.TeamAutoNumber);
+
+  desk.Type("<Alt+T>A<Enter><Alt+T>A7<Esc><Alt+T>A500<Tab>500<Enter>");
+  EXPECT_EQ(desk.Bells, 1);
+  EXPECT_EQ(desk.Team(1).CatCode, "100 ");
+
+  desk.Walk({{"<Alt+T>A499<Tab>500<Enter>", "9999    T20"}});
+}
+
+}  // namespace
+}  // namespace lapwell::setup

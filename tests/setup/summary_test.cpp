@@ -1,0 +1,180 @@
+#include <gmock/gmock.h>
+
+#include "setup/summary_lines.h"
+#include "setup_desk.h"
+
+namespace lapwell::setup {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::SizeIs;
+
+EventSettings WidestEvent() {
+  return {.EventName = "Ekiden",
+          .EventDate = "5/5",
+          .NumLegs = 8,
+          .NumExtraCols = 3,
+          .BlanksCode = {true, true, true},
+          .AnyCategories = true,
+          .LegsNamed = true,
+          .LegName = {"A", "B", "C", "D", "E", "F", "G", "H"},
+          .ColLabel = {"X1", "X2", "X3"},
+          .SexCat = SexCat::MenWomenAndMixed,
+          .TeamType = TeamType::TeamAndSolo,
+          .NumClasses = 2,
+          .ClassCode = {"E", "F"},
+          .ClassName = {"ELITE", "FUN"},
+          .NumCat = 1,
+          .DesignOwn = true,
+          .CatList = {CatListType::DesignOwn, {}, {{"7", "CLUBS"}}}};
+}
+
+std::vector<std::string> Rows(const EventSettings& settings) {
+  std::vector<std::string> rows;
+  for (const SummaryLine& line : SummaryLines(settings, {"EV", "C:\\"})) {
+    rows.push_back(line.Text + line.Hint);
+    rows.insert(rows.end(), line.ExtraRows.begin(), line.ExtraRows.end());
+  }
+  return rows;
+}
+
+TEST(SummaryLines, PutEverySettingInWords) {
+  EXPECT_THAT(Rows(WidestEvent()),
+              ElementsAre("A. Name of File: EV    Drive/Dir: C:\\", "B. Name of Event: Ekiden    Date: 5/5",
+                          "C. Type of Start: Normal Start", "D. Number of Legs: 8", "E. Legs Named?  YES",
+                          "F. Names of Legs: ", "       A    B    C    D", "       E    F    G    H",
+                          "G. Extra Informational Column(s):  3",
+                          "H. Labels for Extra Informational Column(s): X1    X2    X3    ",
+                          "I. Entry forms include EXTRA blanks for: Names, Bibs, Informational Columns",
+                          "J. Team Scoring(for cross-country running, etc.): NO", "K. Any Categories in Event?  YES",
+                          "L. Sex Categories:  YES.  MEN, WOMEN & MIXED",
+                          "M. Team and Solo Categories(for triathlon-type events)?  YES",
+                          "N. Class Categories:  E/ELITE   F/FUN   ",
+                          "O. Design-your-own Categories:  YES  (To see a list or make changes, <F2>)"));
+  EXPECT_EQ(Rows(TeamMeet(1)).back(), "J. Teams named?  YES (To see a list or make changes, press <F2>)");
+  EXPECT_EQ(Rows(TeamMeet(0)).back(), "J. Teams named?  NO");
+  EXPECT_THAT(Rows({.NumLegs = 2}), Contains("G. Entry forms include one blank each for: bib number & name"));
+}
+
+TEST(SummaryPage, MovesItsBarOverTheLines) {
+  SetupDesk desk;
+  desk.Open(WidestEvent());
+  const std::pair<std::string_view, int> moves[] = {
+      {"", 7},
+      {"<Up>", 23},
+      {"<Ctrl+X>", 7},
+      {"<End><Ctrl+E>", 22},
+      {"<Home>p[", 7},
+      {"G<Esc>", 15},
+      {"k<Up><Enter>", 19},
+      {"j<Down><Enter><End>j<Up><Enter>", 18},
+      {"e<Up><Enter>", 11},
+      {"<End><Enter><Down><Enter><End><Enter><Esc>", 20},
+  };
+  for (const auto& [keys, row] : moves) {
+    desk.Type(keys);
+    EXPECT_EQ((desk.Cells()[{row, 3}].Attribute), desk.Shared.Screen.ColourTable[Colour::Blanks])
+        << keys << desk.Text();
+  }
+}
+
+TEST(SummaryPage, OpensEachScreenOnTheLinesOwnItem) {
+  const struct {
+    std::string_view Keys;
+    std::string_view Then;
+  } cases[] = {
+      {"e<Up><Enter>", "Legs Named?  NO"},
+      {"fz<Enter>", "Z    B"},
+      {"g<Up><Enter>", "Column(s):  2"},
+      {"hz<Enter>", "Z    X2"},
+      {"i <Enter>", "for:  Bibs, Informational"},
+      {"bNew<Enter>", "events)?  YES"},  // Team and solo outlasts the question about team scoring.
+      {"m<Up><Enter>", "events)?  NO"},
+      {"n<Backspace><Enter>", "Class Categories:  F/FUN"},
+      {"o<Up><Enter>", "Age Categories:  YES"},
+      {"bLost<Shift+Tab><Shift+Tab><Enter>", "Name of Event: Ekiden"},
+      {"k<Up><Enter><F2>", "SUMMARY PAGE"},
+      {"o<Tab>201<Enter><F2>", "SUMMARY PAGE"},
+      {"j<Down><Enter>l4<Enter>m <Enter><F2>", "Team Number"},
+  };
+  for (const auto& [keys, then] : cases) {
+    SetupDesk desk;
+    desk.Open(WidestEvent());
+    desk.Walk({{keys, then}});
+  }
+}
+
+TEST(SummaryPage, OffersTheTeamsOfAnEventThatOnceHadAgeGroups) {
+  SetupDesk desk;
+  desk.BeginNew();
+  desk.Walk(
+      {{"<Enter><Down><Enter><Shift+Tab><Shift+Tab><Shift+Tab><Shift+Tab><Shift+Tab><Shift+Tab><Down><Enter>", "RANGE"},
+       {"<Esc><Esc><Esc><Tab><Tab><Tab><Tab><Tab><Down><Enter><Tab><Tab> <Enter>", "J. Teams named?  NO"},
+       {"j <Enter><F2>", "Team Number"}});
+}
+
+TEST(SettingsPrintout, IsTheSummaryAndTheListOnAFullPage) {
+  SetupDesk desk;
+  desk.Open(RoadRace().Settings);
+  desk.Type("l<Tab>3<Enter><F4><Enter>");
+  ASSERT_THAT(desk.Printer.Jobs, SizeIs(1));
+  ASSERT_THAT(desk.Printer.Jobs[0].Pages, ElementsAre(SizeIs(66)));
+  const PrintedPage& page = desk.Printer.Jobs[0].Pages[0];
+  EXPECT_THAT(PrintedPage(page.begin(), page.begin() + 7),
+              ElementsAre("", "", "PRELIMINARY INFORMATION FOR:", "Spring 5K   04/12/26", "", "",
+                          "A. Name of File: EV    Drive/Dir: "));
+  EXPECT_THAT(PrintedPage(page.begin() + 17, page.begin() + 25),
+              ElementsAre("L. Age Categories:  YES ", "", "   Age Categories & Labels:",
+                          "             RANGE               LABEL", "         From 0  to 39      OPEN",
+                          "         From 40 to 99      MASTERS", "         From    to " + std::string(24, ' '), ""));
+}
+
+TEST(SettingsPrintout, BreaksALongListIntoPages) {
+  SetupDesk desk;
+  desk.Open(TeamMeet(79));
+  desk.Type("<F4><Enter>");
+  const std::vector<PrintedPage> pages = desk.Printer.Jobs.at(0).Pages;
+  ASSERT_THAT(pages, ElementsAre(SizeIs(66), SizeIs(66)));
+  EXPECT_EQ(pages[0][18], "      Team Number    Team Name            Team Number    Team Name");
+  EXPECT_EQ(pages[0][56], "          75     T75                          76     T76");
+  EXPECT_EQ(pages[0][57], "");
+  EXPECT_EQ(pages[1][2], "Preliminary Values:  Meet, 10/3");
+  EXPECT_EQ(pages[1][3], "Page  2 ");
+  EXPECT_EQ(pages[1][7], "          79     T79");
+
+  desk.Type("<F4><Tab>0<Enter>");
+  EXPECT_THAT(desk.Printer.Jobs.at(1).Pages, ElementsAre(SizeIs(19 + 40)));
+}
+
+TEST(SettingsPrintout, PausesForPaperAndCountsItsCopiesAfresh) {
+  SetupDesk desk;
+  desk.Open(TeamMeet(79));
+  const auto jobsAfter = [&](std::string_view keys) {
+    desk.Type(keys);
+    return std::exchange(desk.Printer.Jobs, {}).size();
+  };
+  EXPECT_EQ(jobsAfter("<F4><Esc>"), 0U);
+  EXPECT_EQ(jobsAfter("<F4>0<Enter>"), 1U);
+  EXPECT_EQ(jobsAfter("<F4>3<Enter>"), 3U);
+  EXPECT_EQ(jobsAfter("<F4><Enter>"), 3U);
+  EXPECT_EQ(jobsAfter("<F4><Enter><Esc>"), 1U);
+
+  EXPECT_EQ(jobsAfter("<F4><Tab><Tab><Down><Enter>x"), 1U);
+  EXPECT_TRUE(desk.Shows("CHANGE PAPER, THEN PRESS <ENTER>"));
+  EXPECT_EQ(jobsAfter("<Enter>"), 2U);
+  EXPECT_EQ(jobsAfter("<Esc>"), 0U);
+  EXPECT_FALSE(desk.Shows("CHANGE PAPER"));
+}
+
+TEST(SettingsPrintout, APrinterFaultLeadsBackToTheUnsavedPage) {
+  SetupDesk desk;
+  desk.Open(RoadRace().Settings);
+  desk.Printer.Ready = false;
+  desk.Walk({{"bChanged<Enter><F4><Enter>", "Printer Not Ready"}, {"<Enter>", "Try Again"}});
+  desk.Printer.Ready = desk.Printer.Fails = true;
+  desk.Walk({{"<Enter>", "< Continue >"}, {"<Enter>", "Name of Event: Changed"}, {"<F5>", "COMPLETE"}});
+}
+
+}  // namespace
+}  // namespace lapwell::setup

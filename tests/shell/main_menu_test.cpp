@@ -1,0 +1,254 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "kit/desk.h"
+#include "kit/sample_events.h"
+#include "kit/screen_text.h"
+#include "shell/built_in_colours.h"
+#include "shell/lapwell.h"
+#include "shell/menu_screen.h"
+
+namespace lapwell::shell {
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+
+const std::string kDefaults = "/races/Lapwell.def";
+const std::string kFirstDefaults =
+    "30\r\n112\r\n27\r\n127\r\n7\r\n113\r\n126\r\n31\r\n116\r\n79\r\n126\r\n121\r\n79\r\n48\r\n62\r\n31\r\n48\r\n23\r\n"
+    "2\r\n66\r\n-1\r\n";
+const std::string kOwnDefaults = "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,255,1,40,0";
+
+void ColdStart(Desk& desk) {
+  desk.Shared = {};
+  desk.Start(RunLapwell);
+}
+
+// Comes back to the menu from another program.
+void Return(Desk& desk, ProgCode code) {
+  desk.Shared.ProgCode = code;
+  desk.Shared.ColourSet = ColourSet::Colour;
+  desk.Shared.Screen.ColourTable = ColourDefaults();
+  desk.Start(RunLapwell);
+}
+
+std::string Highlighted(const Desk& desk) {
+  for (int row = 7; row <= 15; ++row) {
+    if (desk.Cells()[{row, 44}].Attribute == ColourDefaults()[Colour::Bold2]) return TextAt(desk.Cells(), {row, 45}, 4);
+  }
+  return "";
+}
+
+TEST(MainMenu, ReplacesADefaultsFileThatCannotBeRead) {
+  const std::optional<std::string> files[] = {
+      std::nullopt,
+      "",
+      kOwnDefaults.substr(0, kOwnDefaults.size() - 2),
+      "256" + kOwnDefaults.substr(1),
+      "-1" + kOwnDefaults.substr(1),
+      "blue" + kOwnDefaults.substr(1),
+      "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,0,66,-1",
+  };
+  for (const std::optional<std::string>& file : files) {
+    Desk desk;
+    if (file) desk.Files().Put(kDefaults, *file);
+    ColdStart(desk);
+    EXPECT_EQ(desk.Files().Get(kDefaults), kFirstDefaults) << file.value_or("none");
+    EXPECT_EQ(Highlighted(desk), "Prel");
+    EXPECT_EQ(desk.Bells, 0);
+  }
+}
+
+TEST(MainMenu, HandsOnTheSavedDefaultsOrThoseOfAMonochromeDisplay) {
+  Desk saved;
+  saved.Files().Put(kDefaults, kOwnDefaults);
+  saved.Type("c");
+  ColdStart(saved);
+  EXPECT_EQ(saved.Shared.Screen.ColourTable[Colour::Spreadsheet], Attr{255});
+  EXPECT_EQ(saved.Shared.LinesPerPage, 40);
+  EXPECT_EQ(saved.Shared.Screen.SnowCheck, Snow::Suppress);
+  EXPECT_EQ(saved.Files().Get(kDefaults), kOwnDefaults);
+
+  Desk mono;
+  mono.Monochrome = true;
+  mono.Type("c");
+  ColdStart(mono);
+  EXPECT_EQ(mono.Shared.Screen.ColourTable, MonoDefaults());
+  EXPECT_THAT(*mono.Files().Get(kDefaults), EndsWith("\r\n1\r\n66\r\n-1\r\n"));
+}
+
+TEST(MainMenu, StartsTheProgramOfEachItem) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"<Enter>", "EvSetup"},
+      {"<Ctrl+X><Enter>", "EntryForm"},
+      {"zs", "TimeGrid"},
+      {"L", "Roster"},
+      {"<Up><Ctrl+E><Enter>", "EvMerge"},
+      {"<End><Down><Enter>", "EvSetup"},
+      {"<End><Home><Enter>", "EvSetup"},
+      {"e", "the end"},
+      {"<Esc><Tab><Enter><Esc><Enter>", "the end"},
+  };
+  for (const auto& [keys, program] : cases) {
+    Desk desk;
+    desk.Type(keys);
+    ColdStart(desk);
+    ASSERT_TRUE(desk.Ended()) << keys;
+    EXPECT_EQ(desk.StartedProgram.value_or("the end"), program) << keys;
+    EXPECT_EQ(desk.Shared.ProgCode, ProgCode::FromMenu);
+  }
+}
+
+TEST(MainMenu, HighlightsTheItemJustUsed) {
+  const std::pair<int, const char*> cases[] = {{10, "Prel"}, {11, "Card"}, {14, "Spre"}, {12, "List"}, {15, "Fina"},
+                                               {16, "Fina"}, {1, "New "},  {17, "Mult"}, {9, "Prel"}};
+  for (const auto& [code, item] : cases) {
+    Desk desk;
+    Return(desk, static_cast<ProgCode>(code));
+    EXPECT_EQ(Highlighted(desk), item) << code;
+  }
+}
+
+TEST(MainMenu, AClickPicksTheItemOnItsRow) {
+  Desk desk;
+  desk.Shared.Screen.MouseOn = true;
+  MenuState menu;
+  std::optional<MenuItem> item;
+  desk.Start([&](Program& program) { item = MenuPick(program.Console, menu); });
+  desk.Send({MouseEvent{MouseEvent::Action::LeftDown, {20, 50}}});
+  desk.Send({MouseEvent{MouseEvent::Action::LeftDown, {10, 50}}});
+  EXPECT_EQ(item, MenuItem::ListEntries);
+}
+
+TEST(MainMenu, FinalPlacingAsksAgainUntilItCanReadTheEvent) {
+  for (const TeamType teams : {TeamType::None, TeamType::TeamAndSolo, TeamType::TeamsScored}) {
+    Desk desk;
+    desk.Files().MakeFolder("/races/may.26");
+    PutEvent(desk.Disks(), "may.26\\EV1", MakeEvent({.AnyCategories = true, .TeamType = teams}), {});
+    ColdStart(desk);
+    desk.Type("fEV2<Tab>may.26<Enter>");
+    EXPECT_THAT(desk.Text(), HasSubstr("File not found"));
+    desk.Type("<Enter><Shift+Tab>ev1.PRE<Enter>");
+    EXPECT_EQ(desk.StartedProgram, teams == TeamType::TeamsScored ? "CrewRank" : "Placer");
+    EXPECT_EQ(desk.Shared.DirName, "may.26\\");
+    EXPECT_EQ(desk.Shared.FileName, "may.26\\ev1");
+  }
+}
+
+TEST(MainMenu, GoesOnWhereItLeftForTheChooser) {
+  for (const auto& [reply, code] : {std::pair{ProgCode::PickCancelled, ProgCode::FromMenu},
+                                    std::pair{ProgCode::PickCancelledAlt, ProgCode::PickForMenuPlacing}}) {
+    Desk desk;
+    Return(desk, reply);
+    desk.Type("<Tab><Tab><Tab><Enter>");
+    EXPECT_EQ(desk.StartedProgram, "PathPick");
+    EXPECT_EQ(desk.Shared.ProgCode, code);
+  }
+  Desk desk;
+  PutEvent(desk.Disks(), "EV1", RoadRace(), {});
+  desk.Shared.FileName = "C:\\EV1";
+  Return(desk, ProgCode::PickedFileAlt);
+  EXPECT_EQ(desk.StartedProgram, "Placer");
+  EXPECT_EQ(desk.Shared.ProgCode, ProgCode::FromMenu);
+}
+
+TEST(MainMenu, AMissingProgramIsNotTakenForAMissingEvent) {
+  Desk desk;
+  desk.MissingPrograms = {"Placer"};
+  PutEvent(desk.Disks(), "EV1", RoadRace(), {});
+  ColdStart(desk);
+  desk.Type("fEV1<Enter>");
+  EXPECT_THAT(desk.Text(), HasSubstr("Can't find a LAPWELL program file."));
+  desk.Type("<Tab><Enter>");
+  EXPECT_THAT(desk.Text(), HasSubstr("Select one of the functions"));
+  desk.Type("fEV2<Enter>");
+  EXPECT_THAT(desk.Text(), HasSubstr("File not found"));
+}
+
+TEST(DefaultValues, AreSavedOnlyOnOk) {
+  Desk desk;
+  ColdStart(desk);
+  desk.Type("d<Down><Enter>12<Tab><Down><Esc>");
+  EXPECT_EQ(desk.Files().Get(kDefaults), kFirstDefaults);
+  desk.Type("d<Down><Enter><Tab><Down><Enter>");
+  EXPECT_THAT(*desk.Files().Get(kDefaults), EndsWith("\r\n66\r\n0\r\n"));
+  desk.Type("d<Down><Enter>x5<Tab><Up><Enter>");
+  EXPECT_THAT(*desk.Files().Get(kDefaults), EndsWith("\r\n0\r\n-1\r\n"));
+}
+
+TEST(DefaultValues, ASaveThatFailsIsReportedAndLeavesAWholeFile) {
+  const std::string changed = kFirstDefaults.substr(0, kFirstDefaults.size() - 8) + "50\r\n-1\r\n";
+  ForEachFileFault([&](const FileFault& fault) {
+    Desk desk;
+    ColdStart(desk);
+    desk.Files().Inject(fault);
+    desk.Type("d<Down><Enter>50<Enter>");
+    const bool struck = desk.Files().FaultStruck();
+    const bool told = desk.Text().find("< Continue >") != std::string::npos;
+    EXPECT_TRUE(told || !desk.Files().FaultMattered()) << fault.After;
+    desk.Files().Stop(Crash::PowerCut);
+    EXPECT_THAT(desk.Files().Get(kDefaults), testing::AnyOf(changed, told ? kFirstDefaults : changed)) << fault.After;
+    return struck;
+  });
+}
+
+TEST(ColourEditor, ChangesTheElementThatTheListsLeadTo) {
+  const std::pair<const char*, Colour> cases[] = {
+      {"<Shift+Tab>", Colour::MenuBar},
+      {"<Tab><Up><Tab>", Colour::PullDownHighlight},
+      {"<Down><Tab><PgDn><Tab>", Colour::Spreadsheet},
+      {"<Down><Tab><Up><Tab>", Colour::SpreadsheetHighlight},
+      {"<Down><Tab><Up><Up><Tab>", Colour::Spreadsheet},
+      {"<Down><Tab><Up><PgUp><Tab>", Colour::Blanks},
+      {"<Down><Tab><Up><Down><Tab>", Colour::MainScreen},
+      {"<Tab><Down><Shift+Tab><Down><Down><Tab><PgDn><Tab>", Colour::Window1Bold},
+      {"<Up><Up><Tab><Down><Tab>", Colour::Window2Highlight},
+      {"<PgDn><Tab><Down><Tab>", Colour::InfoLine},
+  };
+  for (const auto& [keys, element] : cases) {
+    Desk desk;
+    ColdStart(desk);
+    desk.Type("d<Enter>" + std::string(keys) + "<End><Right><Left><Left><PgDn><Down><Up>");
+    EXPECT_THAT(desk.Row(15), HasSubstr(" Light Magenta/Brown")) << keys;
+    desk.Type("<F5>e");
+
+    desk.Type("e");
+    ColdStart(desk);
+    ColourTable expected = ColourDefaults();
+    expected[element] = MakeAttr(13, 6);
+    EXPECT_EQ(desk.Shared.Screen.ColourTable, expected) << keys;
+  }
+}
+
+TEST(ColourEditor, ABuiltInSetLeavesTheElementThatTheGridIsOn) {
+  Desk desk;
+  ColdStart(desk);
+  desk.Type("d<Enter><Shift+Tab><F7><Esc><Tab><Enter><F5>e");
+  ColourTable expected = AltColourSet();
+  expected[Colour::MenuBar] = ColourDefaults()[Colour::MenuBar];
+  EXPECT_EQ(desk.Shared.Screen.ColourTable, expected);
+}
+
+TEST(ColourEditor, EscDropsTheChangesEvenWhereNoFileCanBeReadOrWritten) {
+  for (const bool diskWorks : {true, false}) {
+    Desk desk;
+    if (!diskWorks) desk.Files().Inject({.Code = FileCode::WriteProtected, .Lasting = true});
+    ColdStart(desk);
+    for (const char* keys : {"", "d<Enter><F2><Esc><Enter>"}) {
+      desk.Type(keys);
+      if (!diskWorks) {
+        EXPECT_THAT(desk.Text(), HasSubstr("Disk is write protected"));
+        desk.Type("<Enter>");
+      }
+      EXPECT_THAT(desk.Text(), Not(HasSubstr("< Continue >")));
+    }
+    desk.Type("c");
+    EXPECT_EQ(desk.StartedProgram, "EntryForm");
+    EXPECT_EQ(desk.Shared.Screen.ColourTable, ColourDefaults());
+  }
+}
+
+}  // namespace
+}  // namespace lapwell::shell
