@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "exchange.h"
 #include "kit/key_script.h"
 #include "kit/pty_process.h"
 #include "kit/temp_folder.h"
@@ -18,18 +19,6 @@ namespace lapwell {
 namespace {
 
 using namespace std::chrono_literals;
-
-// Sends the keys and takes output until it holds `sign`. Returns the number of bytes.
-std::size_t Exchange(PtyProcess& process, std::string_view keys, std::string_view sign) {
-  process.Send(keys);
-  std::string answer;
-  while (answer.find(sign) == std::string::npos) {
-    const std::string more = process.Receive();
-    if (more.empty()) throw std::runtime_error("no answer");
-    answer += more;
-  }
-  return answer.size();
-}
 
 // The suite in a folder of its own, waiting in the main menu's filing dialog.
 struct Suite {

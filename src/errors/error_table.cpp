@@ -118,7 +118,9 @@ const ErrorVariant& MenuAndListingErrors() {
 const ErrorVariant& GridErrors() {
   static const ErrorVariant variant = [] {
     ErrorVariant grid = WithoutRetry(DoubleFramed(
-        {{.Numbers = {252}, .Lines = {"", "Preliminary Information file corrupted"}, .Help = kErrorHelp}}, {62}));
+        {{.Numbers = {62}, .Lines = {"", "  The Main Data File or the time file", "             is corrupted."}},
+         {.Numbers = {252}, .Lines = {"", "Preliminary Information file corrupted"}, .Help = kErrorHelp}},
+        {}));
     grid.RetryInterior = {11, 20, 17, 62};
     grid.ContinueIsFirst = true;
     grid.InternalErrorHelp = kErrorHelp;

@@ -9,8 +9,13 @@
 namespace lapwell::placing {
 namespace {
 
-void CheckLookUp(IndexStatus status) {
-  if (status != IndexStatus::Ok && status != IndexStatus::NotFound) Raise(ErrorNumber{184 + static_cast<int>(status)});
+// FindEntrant alone would take an index that cannot be read for one that lacks the bib.
+std::optional<RecordNumber> LookUpAutoBib(IndexBlock& index, const EntryFile& entries, const Column& column, Bib bib) {
+  const auto [status, record] = FindBib(index, bib);
+  if (status == IndexStatus::NotFound) return std::nullopt;
+  if (status != IndexStatus::Ok) Raise(ErrorNumber{184 + static_cast<int>(status)});
+  if (entries.HasEntrant(record) && BibOf(entries.Record(record), column) == bib) return record;
+  return FindEntrant(index, entries, column, bib);
 }
 
 }  // namespace
@@ -77,10 +82,8 @@ PlacedList PlaceFromAutoFile(const TimeFile& times, IndexBlock& index, const Ent
   const Column& bibColumn = layout.Nth(ColumnKind::Bib, times.BibColumn);
   PlacedList placed;
   for (const TimeRow& row : times.Rows) {
-    if (const std::optional<RecordNumber> record = FindEntrant(index, entries, bibColumn, row.Bib())) {
+    if (const std::optional<RecordNumber> record = LookUpAutoBib(index, entries, bibColumn, row.Bib())) {
       placed.push_back({{std::max(StrToInt(row.PlaceText), 0)}, *record});
-    } else {
-      CheckLookUp(FindBib(index, row.Bib()).Status);
     }
   }
   return placed;

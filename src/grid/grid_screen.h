@@ -1,0 +1,20 @@
+// What the grid looks like, and how its view follows the cursor.
+#pragma once
+
+#include "grid/editor.h"
+
+namespace lapwell::grid {
+
+inline constexpr int kWindowRows = 20;
+
+// Clears the screen, draws the menu bar and the key line, and puts the cursor on the first cell.
+void SetUpScreen(Editor& editor);
+
+// Scrolls as little as will show the cursor's cell, and draws the headings, the rows and the status. Returns where that
+// cell begins. All of it is drawn each time; the terminal gets only what has changed.
+Position DrawGrid(Editor& editor);
+
+// For a cursor that has jumped: unless its row is in view, scrolls to show it among its neighbours.
+void CentreOnCursor(Editor& editor);
+
+}  // namespace lapwell::grid

@@ -1,0 +1,109 @@
+#include "grid/working_file.h"
+
+#include "event/save_times.h"
+#include "forms/filing.h"
+#include "forms/status.h"
+#include "grid/grid_index.h"
+#include "grid/grid_screen.h"
+#include "grid/opening_dialogs.h"
+#include "toolkit/screen/display.h"
+
+namespace lapwell::grid {
+namespace {
+
+std::optional<Editor> LoadTimes(Program& program, Habits& habits, const Event& event, const GridChoice& choice) {
+  const std::string& fileName = program.Shared.FileName;
+  const std::optional<TimeFile> times = ReadTimeFile(program.Disks, fileName, choice.TimeFile());
+  Sheet sheet = TimeSheet(fileName, event, choice, times.value_or(TimeFile{}));
+  std::optional<IndexBlock> index = OpenGridIndex(program, sheet, !times);
+  if (!index) return std::nullopt;
+  return Editor{program, habits, std::move(sheet), std::move(index)};
+}
+
+std::optional<Editor> LoadEntrants(Program& program, Habits& habits, const Event& event, const GridChoice& choice) {
+  const std::string& fileName = program.Shared.FileName;
+  OpenedEntryFile opened = OpenEntryFile(program.Disks, fileName, event.Layout.TotalWidth());
+  if (opened.HeaderIsBlank) {
+    ErrorBox(program.Reporter, {"", "      No records in Main Data File"}, HelpPage{12});
+    return std::nullopt;
+  }
+  Sheet sheet{fileName, event, choice, WorkingFileSetup(event, choice), GridRows(std::move(opened.Pages))};
+  std::optional<IndexBlock> index = OpenGridIndex(program, sheet, opened.IsNew);
+  if (!index) return std::nullopt;
+  WaitWindow(program.Console, kWaitWindowTop, "   Opening and Preparing Files ");
+  sheet.BibList = BuildBibList(*index);
+  sheet.Rows.Fetch(kFirstEntrant);
+  return Editor{program, habits, std::move(sheet)};
+}
+
+Progress StartSaving(Editor& editor) { return StartProgress(editor.Program.Console, "  SAVING: "); }
+
+void SaveEntrants(Editor& editor) {
+  StartSaving(editor);
+  editor.Sheet.Rows.Entries().Save();
+  BlankStatusLine(editor.Program.Console);
+}
+
+void ShowNotFoundList(Program& program, const NotFoundList& bibs) {
+  Console& console = program.Console;
+  const std::string rule(kScreenCols, kHorizontalLine);
+  ClearScreen(console);
+  VidChars(console, rule, {3, 1});
+  VidChars(console, bibs, {4, 1});
+  VidChars(console, rule, {static_cast<int>(bibs.size()) / 79 + 5, 1});
+  ErrorBox(program.Reporter, {"WARNING: The bib(s) listed above could", "not be found in the Main Data File.  ",
+                              "Times for these bibs can not be added", "to entries.  Recheck bib numbers."});
+}
+
+// Leaves the grid on the screen, and makes the index anew without asking if a failed Reindex has left none.
+void ReopenIndex(Editor& editor) {
+  const SavedArea screen(editor.Program.Console);
+  editor.Index = OpenGridIndex(editor.Program, editor.Sheet, true);
+}
+
+bool SaveTypedTimes(Editor& editor) {
+  Program& program = editor.Program;
+  const Sheet& sheet = editor.Sheet;
+  const TimeFileId id = sheet.Choice.TimeFile();
+  const TimeFile times = sheet.Rows.Times(sheet.Choice.BibColumn);
+  if (!editor.Index) {
+    // The times come first: they must not depend on an index that may fail again.
+    WriteTimeFile(program.Disks, sheet.FileName, id, times);
+    ReopenIndex(editor);
+    if (!editor.Index) return false;
+  }
+  const NotFoundList notFound =
+      SaveTimes(program.Disks, sheet.FileName, sheet.Event, *editor.Index, id, times, StartSaving(editor));
+  BlankStatusLine(program.Console);
+  if (!notFound.empty()) {
+    ShowNotFoundList(program, notFound);
+    SetUpScreen(editor);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<Editor> LoadGrid(Program& program, Habits& habits, const Event& event, const GridChoice& choice) {
+  return (choice.EditsTimes() ? LoadTimes : LoadEntrants)(program, habits, event, choice);
+}
+
+bool SaveGrid(Editor& editor) {
+  if (editor.Sheet.Choice.EditsTimes()) return SaveTypedTimes(editor);
+  SaveEntrants(editor);
+  return RebuildIndex(editor.Program, editor.Sheet, 1);
+}
+
+void Reindex(Editor& editor) {
+  const EventSettings& settings = editor.Sheet.Event.Settings;
+  const std::optional<int> bibColumn =
+      HasBibPerLeg(settings) ? IndexBibDialog(editor.Program.Console, settings.NumLegs) : 1;
+  if (!bibColumn) return;
+  if (!editor.Sheet.Choice.EditsTimes()) SaveEntrants(editor);
+
+  const bool inUse = editor.Sheet.Choice.EditsTimes() && *bibColumn == editor.Sheet.Choice.BibColumn;
+  if (inUse) editor.Index.reset();
+  if (RebuildIndex(editor.Program, editor.Sheet, *bibColumn) && inUse) ReopenIndex(editor);
+}
+
+}  // namespace lapwell::grid

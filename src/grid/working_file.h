@@ -1,0 +1,22 @@
+// Loading the working file into the grid, and saving it. A failed file call raises; after a save that did, the grid
+// still holds every row, and the save can be tried again.
+#pragma once
+
+#include <optional>
+
+#include "grid/editor.h"
+
+namespace lapwell::grid {
+
+// For the event of the shared block. Nothing when it cannot be edited; the operator has then been told.
+std::optional<Editor> LoadGrid(Program& program, Habits& habits, const Event& event, const GridChoice& choice);
+
+// Saves the entrants and makes their index anew; or saves the times, merges them into the entry file and lists the bibs
+// that belong to nobody. False when something is left undone, and the operator has been told.
+bool SaveGrid(Editor& editor);
+
+// Asks which bib column, where the event has several, and makes its index anew. Times go on being looked up in the
+// column that they are typed under.
+void Reindex(Editor& editor);
+
+}  // namespace lapwell::grid

@@ -1,0 +1,114 @@
+// The ways into the grid and out of it.
+
+#include "event/event_file.h"
+#include "grid/grid_desk.h"
+
+namespace lapwell::grid {
+namespace {
+
+using testing::EndsWith;
+
+std::vector<std::string> RelayTeam() {
+  return {MakeRecord(Relay().Layout, {"1", "A", "", "", "", "101", "B", "", "", "", "201"})};
+}
+
+TEST(GridFlow, AnUntouchedNewEventCanBeSavedAndLeft) {
+  Desk desk;
+  WriteEventFile(desk.Disks(), "NEW", RoadRace().Settings);
+  desk.Shared.SavedSetting1 = desk.Shared.SavedSetting2 = 3;
+  desk.Start(RunTimeGrid, ProgramName::TimeGrid);
+  desk.Type("NEW.PRE<Enter><F7><Esc><Esc><Esc><Enter>");
+  EXPECT_EQ(desk.StartedProgram, "Lapwell") << desk.Text();
+  EXPECT_EQ(desk.Files().Get("/races/NEW"), FitLeft(" 1", 72));
+  EXPECT_EQ(desk.Shared.ProgCode, ProgCode::BackFromTimeGrid);
+  EXPECT_EQ(desk.Shared.SavedSetting1 + desk.Shared.SavedSetting2, 0);
+}
+
+TEST(GridFlow, SetUpGoesBackOneQuestionAtATime) {
+  GridDesk desk(RelayTeam(), Relay());
+  desk.InstallHelp();
+  desk.Open("<Down>");
+  const std::pair<const char*, int> steps[] = {{"<Enter>", 19}, {"<Enter>", 20}, {"<Enter>", 21},
+                                               {"<Esc>", 20},   {"<Esc>", 19},   {"<Esc>", 18}};
+  for (const auto& [keys, page] : steps) {
+    desk.Type(std::string(keys) + "<F1>");
+    EXPECT_TRUE(desk.Shows("HELP PAGE " + std::to_string(page))) << desk.Text();
+    desk.Type(" ");
+  }
+}
+
+TEST(GridFlow, ComesBackFromTheChooserToTheSameLegAndBib) {
+  GridDesk desk(RelayTeam(), Relay());
+  desk.Open("<Down><Enter><Down><Enter><Up><Enter>101<Enter><Enter>2130");
+  const std::string heading = "Your selected bib: 2   Enter times from: LEG 2";
+  EXPECT_THAT(desk.Row(2), EndsWith(heading));
+  desk.Type("<Alt+F>O<Tab><Tab><Tab><Tab><Enter>");
+  ASSERT_EQ(desk.StartedProgram, "PathPick");
+  EXPECT_EQ(desk.Shared.ProgCode, ProgCode::PickForGridTime);
+  EXPECT_EQ(desk.File(".TM2"), " 2            101  2130   ");
+
+  desk.Open("");
+  EXPECT_THAT(desk.Row(2), EndsWith(heading));
+  EXPECT_EQ(desk.Status(), "1/1");
+
+  // Another leg's index is made, and the look-ups stay with this one.
+  desk.Type("<Alt+U>R<Down><Down><Enter><Tab><Tab>22<F7>");
+  EXPECT_NE(desk.File(".dx3"), "(missing)");
+  EXPECT_EQ(FieldOf(desk.Entrants()[0], desk.Event.Layout.Nth(ColumnKind::Minutes, 2)), "22");
+}
+
+TEST(GridFlow, OpeningAnotherModeSavesThisOneFirst) {
+  GridDesk desk(0);
+  desk.Open(kNames);
+  desk.Type("7<Tab>KIM<Alt+F>O<Esc>");
+  EXPECT_TRUE(desk.Entrants().empty());
+  desk.Type("<Alt+F>O<Tab><Tab><Down><Enter><Enter>7<Enter><Enter>2130<F7>");
+  EXPECT_EQ(desk.FinalTimeOf(7), "21:30");
+}
+
+TEST(GridFlow, WarnsOfAutoPlacingWithAnIntervalStart) {
+  GridDesk desk(3, MakeEvent({.IntervalStart = true}));
+  desk.Open("<Down><Enter><Enter><Down><Enter>");
+  EXPECT_TRUE(desk.Shows("Auto Placing is not recommended"));
+  desk.Type("<Tab><Enter><Up><Enter>");  // Starts over, with the start times, which have no places.
+  EXPECT_THAT(desk.Row(2), EndsWith("Enter times from: INTERVAL START"));
+  EXPECT_FALSE(desk.Shows("PLACE"));
+}
+
+TEST(GridFlow, AFileThatCannotBeEditedIsNamedAndLeftAlone) {
+  const struct {
+    const char* Extension;
+    std::string Bytes;
+    std::string_view Keys;
+    const char* Message;
+  } cases[] = {
+      {".PRE", "0,\"5K\",\"\",1,0,0,0,0\r\n\"\"\r\n", kNames, "Preliminary Information file corrupted"},
+      {"", std::string(200, 'x'), kNames, "The Main Data File or the time file"},
+      {"", std::string(200, ' '), kNames, "No records in Main Data File"},
+      {".TM1", std::string(13 * 1611, ' '), kTimes, "The Main Data File or the time file"},
+  };
+  for (const auto& one : cases) {
+    GridDesk desk(3);
+    desk.Files().Put(std::string("/races/RACE") + one.Extension, one.Bytes);
+    desk.Open(one.Keys);
+    EXPECT_TRUE(desk.Shows(one.Message)) << desk.Text();
+    desk.Type("<Enter>");
+    EXPECT_EQ(desk.Cursor().At.Row, 8) << "in the name field";
+    EXPECT_EQ(desk.File(one.Extension), one.Bytes);
+  }
+}
+
+TEST(GridFlow, ADamagedIndexIsMadeAnewOnlyWithConsent) {
+  GridDesk desk(3);
+  desk.Files().Put("/races/RACE.dx1", "damaged");
+  desk.Open("<Enter>");
+  EXPECT_TRUE(desk.Shows("Index file corrupted"));
+  desk.Type("<Enter><Esc>");
+  EXPECT_TRUE(desk.Shows("SPREADSHEET ENTRY"));
+  EXPECT_EQ(desk.File(".dx1"), "damaged");
+  desk.Type("<Enter><Enter><Enter>");
+  EXPECT_EQ(desk.Status(), "1/3");
+}
+
+}  // namespace
+}  // namespace lapwell::grid
