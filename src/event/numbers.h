@@ -26,6 +26,15 @@ inline constexpr RecordNumber kHeaderRecord{1};
 inline constexpr RecordNumber kFirstEntrant{2};
 inline constexpr RecordNumber kRecordLimit{1610};
 
+// A place in the results, from 1. 0 is no place.
+struct Place {
+  int Value = 0;
+
+  constexpr Place operator+(int places) const { return {Value + places}; }
+  constexpr Place operator-(int places) const { return {Value - places}; }
+  auto operator<=>(const Place&) const = default;
+};
+
 // A time or a clock reading. One that is not positive stands for no time.
 struct Hundredths {
   std::int64_t Value = 0;

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 
@@ -102,12 +103,21 @@ class PosixFileCalls final : public FileCalls {
 
   FileCode Sync(FileHandle file) override { return CodeOf(fsync(Number(file))); }
 
+  FileCode SetModified(FileHandle file, FileTime time) override {
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(time);
+    const std::array<timespec, 2> readAndModified{
+        {{0, UTIME_OMIT}, {seconds.time_since_epoch().count(), (time - seconds).count()}}};
+    return CodeOf(futimens(Number(file), readAndModified.data()));
+  }
+
   FileCode Close(FileHandle file) override { return CodeOf(close(Number(file))); }
 
   FileResult<FileFacts> Stat(const HostPath& path) override {
     struct stat facts {};
     if (stat(path.c_str(), &facts) != 0) return {LastError()};
-    return {FileCode::Ok, {S_ISDIR(facts.st_mode), facts.st_mode & 0777}};
+    const FileTime modified(std::chrono::seconds(facts.st_mtim.tv_sec) +
+                            std::chrono::nanoseconds(facts.st_mtim.tv_nsec));
+    return {FileCode::Ok, {S_ISDIR(facts.st_mode), facts.st_mode & 0777, modified}};
   }
 
   FileResult<std::vector<std::string>> List(const HostPath& folder) override {

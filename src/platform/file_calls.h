@@ -2,6 +2,7 @@
 // are the host's own.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -41,9 +42,12 @@ struct OpenMode {
   std::optional<unsigned> Permissions;  // For a created file, in place of the usual ones.
 };
 
+using FileTime = std::chrono::sys_time<std::chrono::nanoseconds>;
+
 struct FileFacts {
   bool IsFolder = false;
   unsigned Permissions = 0;
+  FileTime Modified;
 
   bool IsReadOnly() const { return (Permissions & 0222) == 0; }
 };
@@ -61,6 +65,9 @@ class FileCalls {
 
   virtual FileResult<std::uint64_t> Size(FileHandle file) = 0;
   virtual FileCode Sync(FileHandle file) = 0;
+
+  // The date and time of the last change, which the next write sets again.
+  virtual FileCode SetModified(FileHandle file, FileTime time) = 0;
 
   // The handle is gone afterwards, whatever the code.
   virtual FileCode Close(FileHandle file) = 0;

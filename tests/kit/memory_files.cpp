@@ -127,6 +127,13 @@ FileCode MemoryFiles::Sync(FileHandle file) {
   return code;
 }
 
+FileCode MemoryFiles::SetModified(FileHandle file, FileTime time) {
+  const OpenFile& open = open_.at(file);
+  const FileCode code = Attempt(FileCall::SetModified, open.Path);
+  if (code == FileCode::Ok) open.File->Facts.Modified = time;
+  return code;
+}
+
 FileCode MemoryFiles::Close(FileHandle file) {
   const OpenFile open = open_.at(file);
   open_.erase(file);

@@ -13,7 +13,7 @@
 
 namespace lapwell {
 
-enum class FileCall { Open, Read, Write, Size, Sync, Close, Stat, List, Remove, Rename, SyncFolder };
+enum class FileCall { Open, Read, Write, Size, Sync, SetModified, Close, Stat, List, Remove, Rename, SyncFolder };
 
 struct FileFault {
   int After = 0;                          // So many of the calls concerned succeed first.
@@ -58,6 +58,7 @@ class MemoryFiles final : public FileCalls {
   FileResult<std::size_t> Write(FileHandle file, std::uint64_t offset, std::string_view bytes) override;
   FileResult<std::uint64_t> Size(FileHandle file) override;
   FileCode Sync(FileHandle file) override;
+  FileCode SetModified(FileHandle file, FileTime time) override;
   FileCode Close(FileHandle file) override;
   FileResult<FileFacts> Stat(const HostPath& path) override;
   FileResult<std::vector<std::string>> List(const HostPath& folder) override;

@@ -59,6 +59,25 @@ TEST_P(FileLayer, ReadsAndWritesAtRecordsAndTellsHowMuchMoved) {
   EXPECT_EQ(FileKill(disks_, "EV1"), FileCode::FileNotFound);
 }
 
+TEST_P(FileLayer, ACopyHasItsSourcesBytesAndDateAndKeepsThemUnderANewName) {
+  const FileTime raceDay{std::chrono::milliseconds(1'776'000'000'250)};
+  const std::string bytes(5000, 'x');
+  Put("EV1", bytes);
+  Put("EV3", "old");
+  ASSERT_EQ(disks_.Calls.SetModified(FileOpen(disks_, "EV1", Access::ReadWrite).Value.Open->Number, raceDay),
+            FileCode::Ok);
+
+  EXPECT_EQ(FileCopy(disks_, "ev1", "EV2"), FileCode::Ok);
+  EXPECT_EQ(FileRename(disks_, "ev2", "ev3"), FileCode::Ok);
+  EXPECT_EQ(Search("*"), "EV1 EV3 18");
+  EXPECT_EQ(Get("EV3"), bytes);
+  EXPECT_EQ(Locate(disks_, "EV3").Value.Facts->Modified, raceDay);
+
+  EXPECT_EQ(FileCopy(disks_, "missing", "EV3"), FileCode::FileNotFound);
+  EXPECT_EQ(FileCopy(disks_, "EV1", "missing\\EV3"), FileCode::Short);
+  EXPECT_EQ(Get("EV3"), bytes);
+}
+
 TEST_P(FileLayer, RefusalsHaveTheirCodes) {
   Put("sub/locked", "old", 0444);
   EXPECT_EQ(FileOpen(disks_, "missing", Access::Read).Code, FileCode::FileNotFound);

@@ -40,12 +40,41 @@ FileResult<Location> LocateFile(const Disks& disks, std::string_view name, Purpo
 }
 
 FileCode WriteNewFile(FileCalls& calls, const HostPath& path, std::optional<unsigned> permissions,
-                      std::string_view bytes) {
+                      std::string_view bytes, std::optional<FileTime> modified) {
   FileResult<File> file = OpenHostFile(
       calls, path, {.Write = true, .Create = true, .Lock = FileLock::Exclusive, .Permissions = permissions});
   if (file.Failed()) return file.Code;
-  const FileCode written = FileWriteFar(file.Value, bytes).Code;
+  FileCode written = FileWriteFar(file.Value, bytes).Code;
+  if (written == FileCode::Ok && modified) written = calls.SetModified(file.Value.Open->Number, *modified);
   return written == FileCode::Ok ? FileClose(file.Value) : written;
+}
+
+FileCode Replace(const Disks& disks, std::string_view name, std::string_view bytes, std::optional<FileTime> modified) {
+  const FileResult<Location> located = LocateFile(disks, name, Purpose::Create);
+  if (located.Failed()) return located.Code;
+  const Location& at = located.Value;
+
+  // A rename asks for no right to the old file and heeds no lock on it, so it is held as any writer would hold it.
+  FileResult<File> old;
+  if (at.Facts) old = OpenHostFile(disks.Calls, at.Path(), {.Write = true, .Lock = FileLock::Exclusive});
+  if (old.Failed()) return old.Code;
+
+  const HostPath temporary = JoinHostPath(at.Folder, "." + at.Name + ".new");
+  const std::optional<unsigned> permissions = at.Facts ? std::optional(at.Facts->Permissions) : std::nullopt;
+  FileCode code = WriteNewFile(disks.Calls, temporary, permissions, bytes, modified);
+  if (code == FileCode::Ok) code = disks.Calls.Rename(temporary, at.Path());
+  if (code == FileCode::Ok) return disks.Calls.SyncFolder(at.Folder);
+  std::ignore = disks.Calls.Remove(temporary);
+  return code;
+}
+
+// Of a file that has just been opened.
+FileResult<std::string> ReadFromStart(File& file, std::size_t limit) {
+  const FileResult<std::uint64_t> size = FileSize(file);
+  if (size.Failed()) return {size.Code};
+  std::string bytes(std::min<std::uint64_t>(size.Value, limit), '\0');
+  const FileCode code = FileReadFar(file, bytes).Code;
+  return {code, std::move(bytes)};
 }
 
 }  // namespace
@@ -160,30 +189,22 @@ FileResult<File> OpenInstalledFile(const Disks& disks, std::string_view name) {
 FileResult<std::string> ReadWholeFile(const Disks& disks, std::string_view name, std::size_t limit) {
   FileResult<File> file = FileOpen(disks, name, Access::Read, Share::DenyWrite);
   if (file.Failed()) return {file.Code};
-  const FileResult<std::uint64_t> size = FileSize(file.Value);
-  if (size.Failed()) return {size.Code};
-  std::string bytes(std::min<std::uint64_t>(size.Value, limit), '\0');
-  const FileCode code = FileReadFar(file.Value, bytes).Code;
-  return {code, std::move(bytes)};
+  return ReadFromStart(file.Value, limit);
 }
 
 FileCode ReplaceFile(const Disks& disks, std::string_view name, std::string_view bytes) {
-  const FileResult<Location> located = LocateFile(disks, name, Purpose::Create);
-  if (located.Failed()) return located.Code;
-  const Location& at = located.Value;
+  return Replace(disks, name, bytes, std::nullopt);
+}
 
-  // A rename asks for no right to the old file and heeds no lock on it, so it is held as any writer would hold it.
-  FileResult<File> old;
-  if (at.Facts) old = OpenHostFile(disks.Calls, at.Path(), {.Write = true, .Lock = FileLock::Exclusive});
-  if (old.Failed()) return old.Code;
-
-  const HostPath temporary = JoinHostPath(at.Folder, "." + at.Name + ".new");
-  const std::optional<unsigned> permissions = at.Facts ? std::optional(at.Facts->Permissions) : std::nullopt;
-  FileCode code = WriteNewFile(disks.Calls, temporary, permissions, bytes);
-  if (code == FileCode::Ok) code = disks.Calls.Rename(temporary, at.Path());
-  if (code == FileCode::Ok) return disks.Calls.SyncFolder(at.Folder);
-  std::ignore = disks.Calls.Remove(temporary);
-  return code;
+FileCode FileCopy(const Disks& disks, std::string_view source, std::string_view destination) {
+  const FileResult<Location> at = LocateFile(disks, source, Purpose::Read);
+  if (at.Failed()) return at.Code;
+  FileResult<File> file = OpenHostFile(disks.Calls, at.Value.Path(), {.Lock = FileLock::Shared});
+  if (file.Failed()) return file.Code;
+  const FileResult<std::string> bytes = ReadFromStart(file.Value, std::string::npos);
+  const bool copied =
+      !bytes.Failed() && Replace(disks, destination, bytes.Value, at.Value.Facts->Modified) == FileCode::Ok;
+  return copied ? FileCode::Ok : FileCode::Short;
 }
 
 }  // namespace lapwell

@@ -81,4 +81,8 @@ FileResult<std::string> ReadWholeFile(const Disks& disks, std::string_view name,
 // Creates or replaces a file so that, whenever the machine stops, it is the old one or the new one, complete.
 FileCode ReplaceFile(const Disks& disks, std::string_view name, std::string_view bytes);
 
+// ReplaceFile with the bytes of `source`, and its date and time. A source that cannot be opened gives its code; every
+// other failure is Short.
+FileCode FileCopy(const Disks& disks, std::string_view source, std::string_view destination);
+
 }  // namespace lapwell

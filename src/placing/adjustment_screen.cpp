@@ -1,0 +1,81 @@
+#include "placing/adjustment_screen.h"
+
+#include <algorithm>
+
+#include "placing/row_grid.h"
+#include "toolkit/screen/display.h"
+#include "toolkit/screen/window.h"
+#include "toolkit/text.h"
+
+namespace lapwell::placing {
+namespace {
+
+constexpr int kNewPlaceCell = 1;
+
+std::string Blanks(std::size_t count) { return FitLeft("", count); }
+
+std::string HeadingRow(const std::vector<std::string>& cells) {
+  std::string row = Blanks(9) + kVerticalLine;
+  for (const std::string& cell : cells) row += cell + kVerticalLine;
+  return row;
+}
+
+GridTable EmptyTable() {
+  return {
+      .Window = {9, 1, 24, 80},
+      .HeaderLines = {"     The competitors listed below have the same time.   Make any changes",
+                      "     in placing (if any) by entering the change in the New Place column.",
+                      "     To save & continue: press <F7>.  To restart final placing: <ESC>.", "",
+                      HeadingRow({" Old  ", " New  ", " Bib# ", "         Name            ", "    Time     "}),
+                      HeadingRow({"Place ", "Place ", Blanks(6), Blanks(25), Blanks(13)})},
+      .Cells = {{12, Blanks(4)}, {19, "####"}, {26, Blanks(4)}, {33, Blanks(23)}, {59, Blanks(11)}},
+  };
+}
+
+void DrawFrame(Console& console) {
+  ClearScreen(console);
+  VidChars(console, "PLACING ADJUSTMENT SCREEN", {2, 27});
+  AttrBox(console, {1, 1, 2, kScreenCols}, Colour::InfoLine);
+  VidPrint(console, "       <F7 = Save & Continue>        <ESC = Restart Final Placing Again>        ",
+           {kScreenRows, 1}, Colour::InfoLine);
+}
+
+bool HasNewPlace(const std::vector<std::string>& row) {
+  const std::string typed = STRIP(row[kNewPlaceCell]);
+  return std::ranges::all_of(typed, IsDigit) && StrToInt(typed) > 0;
+}
+
+// False, with the cursor on the first row that has no place, when there is one.
+bool TakeNewPlaces(GridTable& table, TieGroup& group) {
+  if (const auto bad = std::ranges::find_if_not(table.Rows, HasNewPlace); bad != table.Rows.end()) {
+    table.CurrentRow = static_cast<int>(bad - table.Rows.begin());
+    return false;
+  }
+  for (std::size_t row = 0; row < table.Rows.size(); ++row) {
+    group.TieRows[row].NewPlace = {StrToInt(table.Rows[row][kNewPlaceCell])};
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<Leave> PlacingAdjustmentScreen(Console& console, TieGroup& group,
+                                             const std::function<TiedRacer(RecordNumber)>& describe) {
+  GridTable table = EmptyTable();
+  for (const TieRow& row : group.TieRows) {
+    const TiedRacer racer = describe(row.Record);
+    table.Rows.push_back({PlaceText(row.OldPlace), PlaceText(row.NewPlace), racer.Bib, racer.Name, racer.Time});
+  }
+  DrawFrame(console);
+  for (;;) {
+    const Key key = RowGrid(console, table);
+    if (key == KeyName::F7) {
+      if (TakeNewPlaces(table, group)) return std::nullopt;
+      Bell(console);
+    } else if (key == KeyName::Esc) {
+      if (const std::optional<Leave> leave = LeavePlacingDialog(console)) return leave;
+    }
+  }
+}
+
+}  // namespace lapwell::placing

@@ -1,0 +1,25 @@
+// The screen on which the operator settles the places of finishers with the same time.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "placing/leave.h"
+#include "placing/places.h"
+
+namespace lapwell::placing {
+
+// A finisher as the screen shows him or her.
+struct TiedRacer {
+  std::string Bib;
+  std::string Name;
+  std::string Time;
+};
+
+// F7 stores the new places in the group and gives nothing; it is refused with the bell until each is a whole number
+// above 0. Esc offers the ways to leave.
+std::optional<Leave> PlacingAdjustmentScreen(Console& console, TieGroup& group,
+                                             const std::function<TiedRacer(RecordNumber)>& describe);
+
+}  // namespace lapwell::placing

@@ -1,0 +1,92 @@
+#include "placing/finishers.h"
+
+#include <unordered_map>
+
+#include "event/time_columns.h"
+#include "event/time_text.h"
+#include "toolkit/text.h"
+
+namespace lapwell::placing {
+namespace {
+
+// FindEntrant alone would take an index that cannot be read for one that lacks the bib.
+std::optional<RecordNumber> LookUpAutoBib(IndexBlock& index, const EntryFile& entries, const Column& column, Bib bib) {
+  const auto [status, record] = FindBib(index, bib);
+  if (status == IndexStatus::NotFound) return std::nullopt;
+  if (status != IndexStatus::Ok) Raise(ErrorNumber{184 + static_cast<int>(status)});
+  if (entries.HasEntrant(record) && BibOf(entries.Record(record), column) == bib) return record;
+  return FindEntrant(index, entries, column, bib);
+}
+
+}  // namespace
+
+Hundredths ParseClockTime(std::string_view text) {
+  const std::size_t colon = text.rfind(':');
+  if (colon == std::string_view::npos) return ParseSeconds(text);
+  return Hundredths{ParseClockTime(text.substr(0, colon)).Value * 60} + ParseSeconds(text.substr(colon + 1));
+}
+
+Hundredths TimeOf(std::string_view record, const ColumnLayout& layout, const PlacedTime& by) {
+  const Hundredths finalTime = FinalTime(record, layout);
+  if (!by.SplitLeg) return finalTime;
+  if (!finalTime.IsPositive() && !by.IncludeNonFinishers) return {};
+  return ParseClockTime(FieldOf(record, TimeColumnOf(layout, by)));
+}
+
+const Column& TimeColumnOf(const ColumnLayout& layout, const PlacedTime& by) {
+  return by.SplitLeg ? layout.LegTime(*by.SplitLeg) : layout.FinalTimeText();
+}
+
+TimeFileId TimeFileOf(TimeFileKind kind, const EventSettings& settings, const PlacedTime& by) {
+  return {kind, (settings.IntervalStart ? 1 : 0) + by.SplitLeg.value_or(settings.NumLegs)};
+}
+
+EntryFile ReadEntrants(const Disks& disks, std::string_view fileName, const ColumnLayout& layout) {
+  EntryFile entries = ReadEntryFile(disks, fileName, layout.TotalWidth());
+  if (entries.EntryCount < kHeaderRecord) Raise(kErrNoRecords);
+  return entries;
+}
+
+std::vector<SortEntry> LoadFinishers(const EntryFile& entries, const ColumnLayout& layout, const PlacedTime& by,
+                                     const Progress& progress) {
+  std::vector<SortEntry> finishers;
+  for (RecordNumber record = kFirstEntrant; record <= entries.LastRecord(); ++record) {
+    ReportProgress(progress, record.Value);
+    const Hundredths time = TimeOf(entries.Record(record), layout, by);
+    if (time.IsPositive()) finishers.push_back({record, time});
+  }
+  return finishers;
+}
+
+std::function<int(RecordNumber)> ArrivalOrder(const TimeFile& times, const EntryFile& entries,
+                                              const Column& bibColumn) {
+  const int rows = static_cast<int>(times.Rows.size());
+  std::unordered_map<int, int> rowOfBib;
+  for (int row = 0; row < rows; ++row) rowOfBib.try_emplace(times.Rows[row].Bib().Value, row);
+  rowOfBib.erase(Bib{}.Value);
+  return [&entries, bibColumn, rows, rowOfBib = std::move(rowOfBib)](RecordNumber record) {
+    const auto found = rowOfBib.find(BibOf(entries.Record(record), bibColumn).Value);
+    return found == rowOfBib.end() ? rows : found->second;
+  };
+}
+
+TimeFile ReadAutoFile(const Disks& disks, std::string_view fileName, const Event& event) {
+  std::optional<TimeFile> times =
+      ReadTimeFile(disks, fileName, TimeFileOf(TimeFileKind::AutoPlacing, event.Settings, {}));
+  if (!times || !event.Layout.Find(ColumnKind::Bib, times->BibColumn)) Raise(kErrAutoFileCorrupt);
+  return std::move(*times);
+}
+
+PlacedList PlaceFromAutoFile(const TimeFile& times, IndexBlock& index, const EntryFile& entries,
+                             const ColumnLayout& layout) {
+  const Column& bibColumn = layout.Nth(ColumnKind::Bib, times.BibColumn);
+  PlacedList placed;
+  for (const TimeRow& row : times.Rows) {
+    if (const std::optional<RecordNumber> record = LookUpAutoBib(index, entries, bibColumn, row.Bib())) {
+      placed.push_back({{std::max(StrToInt(row.PlaceText), 0)}, *record});
+    }
+  }
+  return placed;
+}
+
+}  // namespace lapwell::placing

@@ -1,0 +1,39 @@
+#include "placing/options.h"
+
+namespace lapwell::placing {
+namespace {
+
+OptionGroup TitledGroup(const Caption& title, int col, const std::vector<std::string>& options, OptionAnswer answer) {
+  return {Stacked({title.At.Row + 1, col}, options), std::move(answer), FrameStyle::Single, title};
+}
+
+}  // namespace
+
+OptionGroup OutputGroup(int titleRow, Destination& output) {
+  return TitledGroup({" Send Output To: ", {titleRow, 8}}, 7,
+                     {"Screen", "Printer", "File (Bib & Place Only) ", "File (All Information)"}, output);
+}
+
+OptionGroup ResultsGroup(int titleRow, const std::string& groupedBy, Results& results) {
+  return TitledGroup({" Results to be Displayed: ", {titleRow, 44}}, 44,
+                     {groupedBy + " Results Only", "Overall Results Only", "Both " + groupedBy + " & Overall"},
+                     results);
+}
+
+OptionGroup CategoryDisplayGroup(int titleRow, bool& selectedCategories) {
+  return TitledGroup({" Category Display Options: ", {titleRow, 6}}, 6,
+                     {"Display All Categories     ", "Display Selected Categories"}, selectedCategories);
+}
+
+OptionGroup EqualTimesGroup(int titleRow, EqualTimes& equalTimes) {
+  return TitledGroup({" Racers With Equal Times: ", {titleRow, 44}}, 43,
+                     {"No Pause, No Adjustment", "Pause for Placing Adjustment", "No Pause, Same Time = Tie"},
+                     equalTimes);
+}
+
+OptionGroup TieRuleGroup(const Caption& title, int optionsCol, TieRule& rule) {
+  return TitledGroup(title, optionsCol, {"If tied for 2nd, next place is 4th", "If tied for 2nd, next place is 3rd"},
+                     rule);
+}
+
+}  // namespace lapwell::placing

@@ -1,0 +1,3 @@
+#include "placing/placer.h"
+
+int main() { return lapwell::RunProgram(lapwell::ProgramName::Placer, lapwell::placing::RunPlacer); }

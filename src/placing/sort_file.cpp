@@ -1,0 +1,42 @@
+#include "placing/sort_file.h"
+
+#include "toolkit/failure.h"
+#include "toolkit/storage/files.h"
+#include "toolkit/text.h"
+
+namespace lapwell::placing {
+namespace {
+
+constexpr int kRecordWidth = 4;
+constexpr std::size_t kRowLength = kPlaceWidth + kRecordWidth;
+
+}  // namespace
+
+void WriteSortFile(const Disks& disks, std::string_view fileName, const PlacedList& placed,
+                   const std::set<RecordNumber>& tied) {
+  std::string bytes;
+  for (const auto& [place, record] : placed) {
+    const std::string number = std::to_string(record.Value);
+    bytes +=
+        PlaceText(place) + (tied.contains(record) ? FitLeft(number, kRecordWidth) : FitRight(number, kRecordWidth));
+  }
+  Check(ReplaceFile(disks, SortFileName(fileName), bytes));
+}
+
+std::optional<PlacedList> ReadSortFile(const Disks& disks, std::string_view fileName, const EntryFile& entries) {
+  // That is one row more than there can be entrants, so a longer file is found out too.
+  const std::string bytes = Check(ReadWholeFile(disks, SortFileName(fileName), kRowLength * kRecordLimit.Value));
+  if (bytes.size() % kRowLength != 0) return std::nullopt;
+
+  PlacedList placed;
+  std::set<RecordNumber> seen;
+  for (std::string_view rest = bytes; !rest.empty(); rest.remove_prefix(kRowLength)) {
+    const Place place{StrToInt(rest.substr(0, kPlaceWidth))};
+    const RecordNumber record{StrToInt(rest.substr(kPlaceWidth, kRecordWidth))};
+    if (place < Place{} || !entries.HasEntrant(record) || !seen.insert(record).second) return std::nullopt;
+    placed.push_back({place, record});
+  }
+  return placed;
+}
+
+}  // namespace lapwell::placing

@@ -1,0 +1,133 @@
+#include "series/cloner.h"
+
+#include <string>
+#include <vector>
+
+#include "event/bib_index.h"
+#include "event/event_file.h"
+#include "forms/status.h"
+#include "handover/flow.h"
+#include "series/event_copy.h"
+#include "series/stage_dialogs.h"
+#include "toolkit/screen/display.h"
+#include "toolkit/storage/files.h"
+
+namespace lapwell::series {
+namespace {
+
+constexpr StartProgram kStartOver{ProgramName::EvMerge, ProgCode::BackFromSeries};
+
+struct NewEvent {
+  ListedEvent Listed;
+  int Number = 0;  // In the series, so from 2.
+  bool Replaces = false;
+
+  std::string MadeAs() const { return Replaces ? DraftName(Listed.Path) : Listed.Path; }
+};
+
+// Each step may be taken again from its start.
+struct Cloning {
+  lapwell::Program& Program;
+  CopyList List;
+  Event Source;
+  std::vector<NewEvent> Events;
+
+  const std::string& SourcePath() const { return List.front().Path; }
+};
+
+Step<Cloning> Finish(Cloning& cloning) {
+  cloning.Program.Shared.FileName = cloning.List.back().Path;
+  if (const FileCode code = FileKill(cloning.Program.Disks, kCopyListFile); code != FileCode::FileNotFound) Check(code);
+  return StartProgram{ProgramName::Lapwell, ProgCode::BackFromSeries};
+}
+
+Step<Cloning> AdoptDrafts(Cloning& cloning) {
+  for (const NewEvent& event : cloning.Events) {
+    if (event.Replaces) AdoptDraft(cloning.Program.Disks, event.Listed.Path);
+  }
+  return Finish;
+}
+
+Step<Cloning> EraseReplaced(Cloning& cloning) {
+  for (const NewEvent& event : cloning.Events) {
+    if (event.Replaces) EraseEntrants(cloning.Program.Disks, event.Listed.Path);
+  }
+  return AdoptDrafts;
+}
+
+Step<Cloning> CopyEntryFiles(Cloning& cloning) {
+  Program& program = cloning.Program;
+  for (const NewEvent& event : std::span(cloning.Events).subspan(1)) {
+    ShowNotice(program.Console, " FINAL COPY #" + std::to_string(event.Number), Position{2, 1});
+    Check(FileCopy(program.Disks, cloning.Events.front().MadeAs(), event.MadeAs()));
+  }
+  return EraseReplaced;
+}
+
+// The source's index fits every new event, because each has the same entrants in the same records.
+Step<Cloning> CopyIndexes(Cloning& cloning) {
+  Program& program = cloning.Program;
+  for (const NewEvent& event : cloning.Events) {
+    ShowNotice(program.Console, " DUPLICATING #" + std::to_string(event.Number), Position{2, 1});
+    Check(FileCopy(program.Disks, BibIndexName(cloning.SourcePath(), 1), BibIndexName(event.MadeAs(), 1)));
+  }
+  ClearStatusLine(program.Console);
+  return CopyEntryFiles;
+}
+
+Step<Cloning> MakeFirstEntryFile(Cloning& cloning) {
+  Console& console = cloning.Program.Console;
+  ClearScreen(console);
+  ShowNotice(console, "    CREATING FILES    ", 9);
+  CopyEntries(cloning.Program.Disks, cloning.SourcePath(), cloning.Events.front().MadeAs(), cloning.Source.Layout,
+              StartProgress(console, "FILING: "));
+  ClearStatusLine(console);
+  return CopyIndexes;
+}
+
+Step<Cloning> WriteDescriptions(Cloning& cloning) {
+  EventSettings settings = cloning.Source.Settings;
+  for (const NewEvent& event : cloning.Events) {
+    settings.EventName = event.Listed.EventName;
+    settings.EventDate = event.Listed.EventDate;
+    WriteEventFile(cloning.Program.Disks, event.MadeAs(), settings);
+  }
+  return MakeFirstEntryFile;
+}
+
+Step<Cloning> ReadOrder(Cloning& cloning) {
+  Program& program = cloning.Program;
+  ReadCopyListFile(program.Disks, cloning.List);
+  if (NamesOneEventTwice(program.Disks, cloning.List)) {
+    SameEventTwiceBox(program.Reporter);
+    return kStartOver;
+  }
+  program.Shared.FileName = cloning.SourcePath();
+  cloning.Source = ReadEventFile(program.Disks, cloning.SourcePath());
+
+  cloning.Events.clear();
+  for (int i = 1; i < std::ssize(cloning.List); ++i) {
+    cloning.Events.push_back({cloning.List[i], i + 1, EventExists(program.Disks, cloning.List[i].Path)});
+  }
+  return WriteDescriptions;
+}
+
+// Giving up leaves the list, from which EvMerge fills its dialog again.
+Step<Cloning> HandleError(Cloning& cloning, const Fault<Cloning>& fault) {
+  const bool cutOff = fault.Number == kErrFileCorrupt && fault.FailedStep == ReadOrder;
+  const RetryChoice choice = ShowError(cloning.Program.Reporter, cutOff ? kErrEventFileCorrupt : fault.Number);
+  if (choice == RetryChoice::TryAgain) return fault.FailedStep;
+  for (const NewEvent& event : cloning.Events) {
+    if (event.Replaces) DiscardDraft(cloning.Program.Disks, event.Listed.Path);
+  }
+  return kStartOver;
+}
+
+}  // namespace
+
+void RunCloner(Program& program) {
+  Cloning cloning{program};
+  RunFlow(program, cloning, {.First = ReadOrder, .OnError = HandleError});
+}
+
+}  // namespace lapwell::series

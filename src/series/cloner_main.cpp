@@ -1,0 +1,3 @@
+#include "series/cloner.h"
+
+int main() { return lapwell::RunProgram(lapwell::ProgramName::Cloner, lapwell::series::RunCloner); }

@@ -1,0 +1,76 @@
+#include "series/combine.h"
+
+#include <optional>
+
+#include "event/time_columns.h"
+#include "event/time_text.h"
+#include "toolkit/failure.h"
+
+namespace lapwell::series {
+namespace {
+
+constexpr ErrorNumber IndexError(IndexStatus status) { return ErrorNumber{184 + static_cast<int>(status)}; }
+
+// Where legs repeat a column, the first leg's counts.
+StageRecord FirstStageRecord(const Event& event, std::string_view entrant, int numEvents) {
+  const auto first = [&](ColumnKind kind) { return std::string(FieldOf(entrant, event.Layout.Nth(kind, 1))); };
+  const std::string noTime = TimeText({});
+  StageRecord record{first(ColumnKind::Bib), first(ColumnKind::Name), {}, std::vector(numEvents, noTime), noTime};
+  for (const ColumnKind kind : {ColumnKind::Extra1, ColumnKind::Extra2, ColumnKind::Extra3}) {
+    if (event.Layout.Find(kind)) record.ExtraValues.push_back(first(kind));
+  }
+  record.EventTimes.front() = FieldOf(entrant, event.Layout.FinalTimeText());
+  return record;
+}
+
+std::optional<RecordNumber> LookUp(IndexBlock& index, const EntryFile& entries, const Column& bibs, Bib bib) {
+  const auto [status, record] = FindBib(index, bib);
+  if (status == IndexStatus::NotFound) return std::nullopt;
+  if (status != IndexStatus::Ok) Raise(IndexError(status));
+  if (entries.HasEntrant(record) && BibOf(entries.Record(record), bibs) == bib) return record;
+  return FindEntrant(index, entries, bibs, bib);  // The bib's first key is out of date.
+}
+
+}  // namespace
+
+EntryFile OpenFirstEntryFile(const Disks& disks, std::string_view path, const ColumnLayout& layout) {
+  EntryFile entries = ReadEntryFile(disks, path, layout.TotalWidth());
+  if (entries.Records.Count() == 0 && !entries.Records.Bytes.empty()) Raise(FileError(FileCode::Short));
+  if (entries.EntryCount < kHeaderRecord) Raise(kErrNoRecords);
+  return entries;
+}
+
+Stage CombineFirstEvent(const Event& event, const EntryFile& entries, int numEvents, const Progress& progress) {
+  const placing::CategoryScheme categories(event);
+  const Column& bibs = event.Layout.Nth(ColumnKind::Bib, 1);
+  Stage stage{numEvents};
+  for (RecordNumber record = kFirstEntrant; record <= entries.LastRecord(); ++record) {
+    const std::string_view entrant = entries.Record(record);
+    const Hundredths time = FinalTime(entrant, event.Layout);
+    if (!time.IsPositive()) continue;
+    stage.Entries.push_back({BibOf(entrant, bibs), categories.CodeOf(entrant), time});
+    stage.Records.push_back(FirstStageRecord(event, entrant, numEvents));
+    ReportProgress(progress, static_cast<int>(stage.Entries.size()));
+  }
+  return stage;
+}
+
+void AddLaterEvent(Stage& stage, int number, const ColumnLayout& layout, const EntryFile& entries, IndexBlock& index,
+                   const Progress& progress) {
+  const Column& bibs = layout.Nth(ColumnKind::Bib, 1);
+  for (int k = 0; k < std::ssize(stage.Entries); ++k) {
+    StageEntry& entry = stage.Entries[k];
+    StageRecord& record = stage.Records[k];
+    Hundredths time;
+    if (const std::optional<RecordNumber> found = LookUp(index, entries, bibs, entry.Bib)) {
+      const std::string_view entrant = entries.Record(*found);
+      time = FinalTime(entrant, layout);
+      record.EventTimes[number - 1] = FieldOf(entrant, layout.FinalTimeText());
+    }
+    entry.Total = entry.Total.IsPositive() && time.IsPositive() ? entry.Total + time : Hundredths{};
+    if (number == stage.NumEvents) record.TotalTime = TimeText(entry.Total);
+    ReportProgress(progress, k + 1);
+  }
+}
+
+}  // namespace lapwell::series

@@ -1,0 +1,111 @@
+#include "series/event_copy.h"
+
+#include <algorithm>
+#include <array>
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include "event/bib_index.h"
+#include "event/event_file.h"
+#include "event/time_file.h"
+#include "placing/sort_file.h"
+#include "platform/code_page.h"
+#include "toolkit/failure.h"
+#include "toolkit/storage/file_search.h"
+#include "toolkit/storage/files.h"
+#include "toolkit/storage/paths.h"
+
+namespace lapwell::series {
+namespace {
+
+std::string Folded(std::string_view text) {
+  std::string folded(text);
+  std::ranges::transform(folded, folded.begin(), FoldCase);
+  return folded;
+}
+
+// The same for all spellings of an event's path. One that leads nowhere can only be taken as it is written.
+std::string Identity(const Disks& disks, std::string_view path) {
+  const std::string description = EventFileName(path);
+  const FileResult<Location> at = Locate(disks, description);
+  return at.Failed() ? Folded(description) : JoinHostPath(at.Value.Folder, Folded(LastName(description)));
+}
+
+// The entry file comes last, so that no stop leaves the others without it.
+std::vector<std::string> EntrantFiles(std::string_view path) {
+  std::vector<std::string> names{placing::SortFileName(path)};
+  for (int number = 1; number <= kMaxTimeGroups; ++number) {
+    names.push_back(BibIndexName(path, number));
+    names.push_back(TimeFileName(path, {TimeFileKind::Regular, number}));
+    names.push_back(TimeFileName(path, {TimeFileKind::AutoPlacing, number}));
+  }
+  names.emplace_back(path);
+  return names;
+}
+
+// What a new event consists of. The description comes first, so that no entrants are ever read by an old one.
+std::array<std::string, 3> NewEventFiles(std::string_view path) {
+  return {EventFileName(path), std::string(path), BibIndexName(path, 1)};
+}
+
+void CheckUnlessGone(FileCode code) {
+  if (code != FileCode::FileNotFound) Check(code);
+}
+
+std::string WithoutTimes(std::string_view entrant, const ColumnLayout& layout) {
+  using enum ColumnKind;
+  std::string record(entrant);
+  for (const Column& column : layout.Columns) {
+    const ColumnKind kind = column.Kind;
+    if (kind == Hours || kind == Minutes || kind == Seconds || kind == Computed) SetField(record, column, "");
+  }
+  return record;
+}
+
+}  // namespace
+
+bool NamesOneEventTwice(const Disks& disks, const CopyList& list) {
+  std::set<std::string> events;
+  for (const ListedEvent& event : list) events.insert(Identity(disks, event.Path));
+  return events.size() < list.size();
+}
+
+bool EventExists(const Disks& disks, std::string_view path) {
+  const auto exists = [&](const std::string& name) {
+    const FileResult<bool> found = FileExists(disks, name);
+    return found.Code != FileCode::PathNotFound && Check(found);
+  };
+  return exists(EventFileName(path)) || std::ranges::any_of(EntrantFiles(path), exists);
+}
+
+void CopyEntries(const Disks& disks, std::string_view source, std::string_view destination, const ColumnLayout& layout,
+                 const Progress& progress) {
+  EntryFile entries = ReadEntryFile(disks, source, layout.TotalWidth());
+  RecordBlock& records = entries.Records;
+  if (records.Count() > 0 && entries.EntryCount < kHeaderRecord) Raise(FileError(FileCode::FileNotFound));
+  if (entries.LastRecord() < entries.EntryCount) Raise(kErrShortRead);
+
+  records.Bytes.resize(static_cast<std::size_t>(entries.EntryCount.Value) * records.RecordLength);
+  for (RecordNumber record = kFirstEntrant; record <= entries.EntryCount; ++record) {
+    RecPut(records, record.Value, WithoutTimes(entries.Record(record), layout));
+    ReportProgress(progress, record.Value);
+  }
+  Check(ReplaceFile(disks, destination, records.Bytes), kErrDiskFull);
+}
+
+void EraseEntrants(const Disks& disks, std::string_view path) {
+  for (const std::string& name : EntrantFiles(path)) CheckUnlessGone(FileKill(disks, name));
+}
+
+void AdoptDraft(const Disks& disks, std::string_view path) {
+  const auto drafts = NewEventFiles(DraftName(path));
+  const auto proper = NewEventFiles(path);
+  for (std::size_t i = 0; i < drafts.size(); ++i) CheckUnlessGone(FileRename(disks, drafts[i], proper[i]));
+}
+
+void DiscardDraft(const Disks& disks, std::string_view path) {
+  for (const std::string& name : NewEventFiles(DraftName(path))) std::ignore = FileKill(disks, name);
+}
+
+}  // namespace lapwell::series

@@ -1,0 +1,135 @@
+// The steps of a scoring run, from its options to its report. They are written last to first.
+
+#include "event/event_file.h"
+#include "forms/entry_messages.h"
+#include "forms/status.h"
+#include "placing/adjustment_screen.h"
+#include "placing/select_categories.h"
+#include "placing/send_report.h"
+#include "placing/underway.h"
+#include "series/merge_steps.h"
+#include "series/stage_report.h"
+#include "toolkit/screen/display.h"
+#include "toolkit/storage/file_search.h"
+
+namespace lapwell::series {
+namespace {
+
+using placing::Leave;
+
+Step<Merge> SendResults(Merge& merge) {
+  const placing::Report& report = merge.Scoring.Report.value();
+  ClearScreen(merge.Program.Console);
+  const std::optional<Leave> leave = report.Parts.empty()
+                                         ? placing::LeavePlacingDialog(merge.Program.Console)
+                                         : SendReport(merge.Program, report, merge.Options, merge.Paths.front());
+  if (!leave) return SendResults;
+  if (leave == Leave::ToMain) return kToMain;
+  return OpenFileDialog;
+}
+
+Step<Merge> RankStageEntries(Merge& merge) {
+  Console& console = merge.Program.Console;
+  Scoring& scoring = merge.Scoring;
+  placing::ShowActivity(console, " SORTING ");
+  std::vector<placing::SortEntry> totals;
+  RecordNumber number;
+  for (const StageEntry& entry : scoring.Stage.Entries) totals.push_back({++number, entry.Total});
+
+  std::optional<Leave> leave;
+  const auto describe = [&](RecordNumber tied) {
+    const StageRecord& record = scoring.Stage.Record(tied);
+    return placing::TiedRacer{record.Bib, record.Name, record.TotalTime};
+  };
+  const auto adjust = [&](placing::TieGroup& group) {
+    leave = PlacingAdjustmentScreen(console, group, describe);
+    return !leave;
+  };
+  placing::ShowActivity(console, " PLACING ");
+  std::optional<placing::PlacedList> placed =
+      PlaceFinishers(std::move(totals), {merge.Options.EqualTimes, merge.Options.TieRule}, adjust);
+  if (leave == Leave::ToMain) return kToMain;
+  if (!placed) return ShowMenu;
+
+  // An adjustment may have given a place that lies before or beyond those of its group.
+  SortByPlace(*placed);
+  const std::string title = merge.Answers.EventName + "   " + merge.Answers.EventDate;
+  scoring.Report = StageReport(title, scoring.First, scoring.Stage, *placed, merge.Options);
+  return SendResults;
+}
+
+void AddEventFromDisk(Program& program, Stage& stage, int number, const std::string& path) {
+  program.Shared.FileName = path;
+  const ColumnLayout layout = ReadEventFile(program.Disks, path).Layout;
+  const EntryFile entries = ReadEntryFile(program.Disks, path, layout.TotalWidth());
+
+  // Opening would make an empty index, in which nobody is found.
+  if (!Check(FileExists(program.Disks, BibIndexName(path, 1)))) Raise(kErrIndexCorrupt);
+  IndexBlock index;
+  if (!OpenIndexOrExplain(program, index, path, 1)) Raise(kErrBibsNotIndexed);
+  AddLaterEvent(stage, number, layout, entries, index,
+                StartProgress(program.Console, "FILE #" + std::to_string(number) + ": "));
+}
+
+Step<Merge> CombineEvents(Merge& merge) {
+  Program& program = merge.Program;
+  const Event& first = merge.Scoring.First;
+  Stage& stage = merge.Scoring.Stage;
+  const int numEvents = static_cast<int>(merge.Paths.size());
+  placing::UnderwayWindow(program.Console, "Stage");
+
+  const EntryFile entries = OpenFirstEntryFile(program.Disks, merge.Paths.front(), first.Layout);
+  File stageFile = CreateStageFile(program.Disks, merge.Paths.front());
+  stage = CombineFirstEvent(first, entries, numEvents, StartProgress(program.Console, "COMBINING: "));
+  WriteStageRecords(stageFile, stage.Records);
+  for (int number = 2; number <= numEvents; ++number) {
+    AddEventFromDisk(program, stage, number, merge.Paths[number - 1]);
+    WriteStageRecords(stageFile, stage.Records);
+  }
+  Check(FileClose(stageFile));
+  return RankStageEntries;
+}
+
+bool SelectsCategories(const Merge& merge) {
+  return merge.Scoring.First.Settings.AnyCategories && merge.Options.SelectedCategories &&
+         merge.Options.Results != placing::Results::OverallOnly;
+}
+
+Step<Merge> AskOptions(Merge& merge) {
+  const int focus = std::exchange(merge.Scoring.OptionsFocus, kOutputGroup);
+  const DialogResult result = StageOptionsDialog(merge.Program.Console, focus, merge.Options);
+  return result == DialogResult::Ok ? AskCategories : OpenFileDialog;
+}
+
+Step<Merge> AskPrinter(Merge& merge) {
+  if (merge.Options.Output != placing::Destination::Printer) return CombineEvents;
+  Program& program = merge.Program;
+  if (PrinterSetupDialog(program, Window2(program.Console), merge.Options.Print) == DialogResult::Ok)
+    return TestPrinter;
+  return SelectsCategories(merge) ? AskCategories : AskOptions;
+}
+
+}  // namespace
+
+Step<Merge> TestPrinter(Merge& merge) {
+  if (!AwaitPrinter(merge.Program)) return ShowMenu;
+  return merge.Scoring.Report ? SendResults : CombineEvents;
+}
+
+Step<Merge> AskCategories(Merge& merge) {
+  if (!SelectsCategories(merge)) return AskPrinter;
+  const placing::CategoryScheme scheme(merge.Scoring.First);
+  if (SelectCategoriesDialog(merge.Program.Console, scheme, merge.Options.SelectedCodes) == DialogResult::Ok) {
+    return AskPrinter;
+  }
+  merge.Scoring.OptionsFocus = kCategoryDisplayGroup;
+  return AskOptions;
+}
+
+Step<Merge> StartScoring(Merge& merge) {
+  merge.Program.Shared.FileName = merge.Paths.front();
+  merge.Scoring = {.First = ReadEventFile(merge.Program.Disks, merge.Paths.front())};
+  return AskOptions;
+}
+
+}  // namespace lapwell::series

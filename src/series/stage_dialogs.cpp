@@ -1,0 +1,146 @@
+#include "series/stage_dialogs.h"
+
+#include <algorithm>
+
+#include "forms/filing.h"
+#include "forms/status.h"
+#include "toolkit/screen/display.h"
+#include "toolkit/storage/paths.h"
+#include "toolkit/text.h"
+
+namespace lapwell::series {
+namespace {
+
+std::vector<Caption> CreationCaptions() {
+  std::vector<Caption> captions =
+      Stacked({4, 6}, {"In File 1, below, type in the file name of the first race. This first",
+                       "file should be complete & contain all race data.  Then enter the file",
+                       "names (File 2, 3, etc.) of the other races to be created from File 1:"});
+  captions.push_back({"MULTI-EVENT/STAGE RACE FILE CREATION", {3, 22}});
+  return captions;
+}
+
+Dialog StageFileForm(const Console& console, Mode mode, StageState& state, std::string& directory) {
+  Button viewDirectory = ViewDirectoryButton({23, 19});
+  viewDirectory.TakesAnswers = true;
+  Dialog dialog{
+      .Box = {{3, 3, 23, 78}, FrameStyle::Single, Window1(console), Shadow::None},
+      .HelpTopic = HelpPage{mode == Mode::Scoring ? 40 : 41},
+      .Buttons = {OkButton({23, 6}), viewDirectory, CancelButton({23, 50}), HelpButton({23, 67})},
+      .Afterwards = Afterwards::StayOnScreen,
+      .FocusItem = state.Focus,
+  };
+  if (mode == Mode::Scoring) {
+    dialog.Captions = {{"MULTI-EVENT/STAGE RACE SCORING", {3, 25}}};
+    dialog.Items = {Field{"Name of Event: ", {5, 21, 54}, state.EventName},
+                    Field{"Date: ", {5, 66, 75}, state.EventDate}};
+  } else {
+    dialog.Captions = CreationCaptions();
+  }
+  for (int i = 0; i < kMaxStageFiles; ++i) {
+    Field field = FileNameField({8 + i / 2 * 3, i % 2 == 0 ? 25 : 59}, state.Files[i]);
+    field.Label = "Name of File " + std::to_string(i + 1) + ": ";
+    dialog.Items.emplace_back(std::move(field));
+  }
+  dialog.Items.emplace_back(DirectoryField({20, 30}, directory));
+  return dialog;
+}
+
+}  // namespace
+
+DialogResult StageMenu(Console& console, Mode& mode) {
+  Dialog dialog{
+      .Box = {{8, 9, 17, 71}, FrameStyle::Double, Window1(console)},
+      .HelpTopic = HelpPage{39},
+      .Items = {OptionGroup{
+          Stacked({12, 22}, {"Do final scoring of a stage race.", "Create stage race files.", "Return to Main Menu."}),
+          mode}},
+      .Buttons = OkCancelHelp(17, 16, 33, 56),
+      .Captions = {{"MULTI-EVENT/STAGE RACE SCORING", {8, 25}}, {"Select one of the choices below:", {10, 24}}},
+  };
+  if (mode == Mode::Leave) std::get<OptionGroup>(dialog.Items.front()).Answer.Shown = 0;
+  return DIALBOX(console, dialog);
+}
+
+DialogResult StageFileDialog(Program& program, Mode mode, StageState& state) {
+  std::string& dirName = program.Shared.DirName;
+  StageState typed = state;
+  const std::span files = std::span(typed.Files).first<kMaxStageFiles>();
+  for (std::string& file : files) file = BaseName(file, dirName);
+
+  Dialog dialog = StageFileForm(program.Console, mode, typed, dirName);
+  const DialogResult result = DIALBOX(program.Console, dialog);
+  if (result == DialogResult::Cancel) return result;
+
+  dirName = AsDirName(dirName);
+  for (std::string& file : files) {
+    file = WithoutExtension(file);
+    if (result == DialogResult::Ok && !IsBlank(file)) file.insert(0, dirName);
+  }
+  state = typed;
+  return result;
+}
+
+std::vector<std::string> NamedEvents(const StageState& state) {
+  std::vector<std::string> paths(state.Files.begin(), state.Files.begin() + kMaxStageFiles);
+  std::erase_if(paths, [](const std::string& path) { return IsBlank(path); });
+  return paths;
+}
+
+DialogResult StageOptionsDialog(Console& console, int focus, placing::PlacingOptions& options) {
+  Dialog dialog{
+      .Box = {{3, 3, 23, 78}, FrameStyle::Single, Window1(console), Shadow::None},
+      .HelpTopic = HelpPage{42},
+      .Items = {placing::OutputGroup(6, options.Output), placing::ResultsGroup(6, "Category", options.Results),
+                placing::CategoryDisplayGroup(13, options.SelectedCategories),
+                placing::EqualTimesGroup(12, options.EqualTimes),
+                OptionGroup{Stacked({19, 6}, {"NO                   ", "YES"}),
+                            options.NewPagePerCategory,
+                            FrameStyle::Single,
+                            {" Categories on New Page? ", {18, 6}}},
+                placing::TieRuleGroup({" Assign Placing for Ties as Follows: ", {18, 37}}, 37, options.TieRule)},
+      .Buttons = OkCancelHelp(23, 10, 33, 63),
+      .Captions = {{"STAGE RACE SCORING OPTIONS", {3, 27}}},
+      .Afterwards = Afterwards::StayOnScreen,
+      .FocusItem = focus,
+  };
+  return DIALBOX(console, dialog);
+}
+
+DialogResult EventNameDateDialog(Program& program, ListedEvent& event) {
+  const std::string fileName = UpCase(BaseName(event.Path, program.Shared.DirName));
+  Dialog dialog{
+      .Box = {{13, 19, 22, 74}, FrameStyle::Double, Window2(program.Console)},
+      .Items = {Field{"Name of Event: ", {16, 38, 71}, event.EventName},
+                Field{"Date: ", {19, 38, 47}, event.EventDate}},
+      .Buttons = {OkButton({22, 30}), CancelButton({22, 58})},
+      .Captions = Stacked(
+          {13, 22}, {"Type in the name and date of the event", "associated with the following file:  " + fileName}),
+  };
+  return DIALBOX(program.Console, dialog);
+}
+
+bool MayReplaceEvent(Program& program, std::string_view path) {
+  const SavedArea screen(program.Console);
+  ShowNotice(program.Console, " Existing file: " + UpCase(path) + " ", kScreenRows);
+  return MayReplaceExistingFile(program.Reporter);
+}
+
+void TooFewEventsBox(const Reporter& reporter) {
+  Bell(reporter.Console);
+  ErrorBox(reporter, {"", "  A stage race has at least 2 races.", "    Enter the file name of each."});
+}
+
+void SameEventTwiceBox(const Reporter& reporter) {
+  Bell(reporter.Console);
+  ErrorBox(reporter, {"", "    The same file is named twice.", "  Each race needs a file of its own."});
+}
+
+void ProcessingFilesBox(Console& console) {
+  ClearScreen(console);
+  WINDOW(console, {{12, 23, 12, 58}, FrameStyle::Double, console[Colour::Window2]});
+  VidPrint(console, " Please Wait . . . Processing Files ", {12, 23}, Colour::Window2);
+  ShowIfDue(console);
+}
+
+}  // namespace lapwell::series

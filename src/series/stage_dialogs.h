@@ -1,0 +1,51 @@
+// What the operator is asked and told before a series is scored or its events are made.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "handover/program.h"
+#include "placing/options.h"
+#include "series/handover_files.h"
+#include "toolkit/widgets/dialog.h"
+
+namespace lapwell::series {
+
+// In the order of the menu.
+enum class Mode { Scoring, Creation, Leave };
+
+DialogResult StageMenu(Console& console, Mode& mode);
+
+// The stage file dialog's items, in scoring mode.
+inline constexpr int kNameField = 1;
+inline constexpr int kFirstFileField = 3;
+
+// Gives Ok, kViewDirectory or Cancel, which changes nothing. On Ok each file that is named has DirName in front; for a
+// visit to the directory they stay bare names, to be found wherever the operator ends up. The dialog stays on the
+// screen.
+DialogResult StageFileDialog(Program& program, Mode mode, StageState& state);
+
+// The files that are named, in order; blank fields are passed over.
+std::vector<std::string> NamedEvents(const StageState& state);
+
+// The options dialog's groups, in the order of Tab.
+inline constexpr int kOutputGroup = 1;
+inline constexpr int kCategoryDisplayGroup = 3;
+
+DialogResult StageOptionsDialog(Console& console, int focus, placing::PlacingOptions& options);
+
+// Asks for the name and date of an event that is to be made.
+DialogResult EventNameDateDialog(Program& program, ListedEvent& event);
+
+// The existing-file box, with the event named under it.
+bool MayReplaceEvent(Program& program, std::string_view path);
+
+// These ring the bell.
+void TooFewEventsBox(const Reporter& reporter);
+void SameEventTwiceBox(const Reporter& reporter);
+
+// Clears the screen, and stays on it while Cloner starts.
+void ProcessingFilesBox(Console& console);
+
+}  // namespace lapwell::series

@@ -1,0 +1,366 @@
+// The two programs as the operator meets them: dialogs, the adjustment screen, paging, printing and what can go wrong.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "races.h"
+
+namespace lapwell::placing {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::SizeIs;
+
+constexpr std::string_view kFirstDialog = "Send Output To:";
+constexpr Choices kToFile{Destination::BibPlaceFile, Results::OverallOnly};
+constexpr Choices kAdjusted{Destination::BibPlaceFile, Results::OverallOnly, EqualTimes::Pause};
+constexpr Choices kToPrinter{Destination::Printer, Results::OverallOnly};
+
+// Bibs from 1, with these seconds. The odd ones are men.
+std::vector<Fields> Runners(const std::vector<int>& seconds) {
+  std::vector<Fields> runners;
+  for (const int time : seconds) {
+    const std::string bib = std::to_string(runners.size() + 1);
+    runners.push_back({bib, "RUNNER " + bib, "", "", std::to_string(time), runners.size() % 2 == 0 ? "M" : "W", "30"});
+  }
+  return runners;
+}
+
+std::vector<Fields> FiftyRunners() {
+  std::vector<int> seconds;
+  for (int time = 1; time <= 50; ++time) seconds.push_back(time);
+  return Runners(seconds);
+}
+
+// Rows of a place and a bib.
+void PutAutoFile(RaceDesk& desk, const std::vector<Fields>& rows, int timeNumber = 1, int bibColumn = 1) {
+  TimeFile times{bibColumn};
+  for (const Fields& row : rows) times.Rows.push_back({row[0], row[1]});
+  WriteTimeFile(desk.Disks(), "EV1", {TimeFileKind::AutoPlacing, timeNumber}, times);
+}
+
+TEST(Placer, AdjustedPlacesAreCheckedKeptAndOfferedAgain) {
+  RaceDesk desk(RoadRace(), Runners({10, 20, 20, 20, 30}));
+  desk.PutArrivals({1, 4, 2, 5});
+  desk.Run(kAdjusted);
+  EXPECT_THAT(desk.Row(2), HasSubstr("    1/3                   PLACING ADJUSTMENT SCREEN"));
+  EXPECT_THAT(desk.Row(9), HasSubstr("│    2 │    2 │    4 │ RUNNER 4                │       20    │"));
+  EXPECT_THAT(desk.Row(11), HasSubstr("RUNNER 3"));
+
+  for (const char* refused : {"x", "0<F7>", "    <F7>", "1.5<F7>", "1 2<F7>"}) {
+    const int bells = desk.Bells;
+    desk.Type(std::string("<Ctrl+PgUp>") + refused);
+    EXPECT_EQ(desk.Bells, bells + 1) << refused;
+  }
+  desk.Type("4<Esc><Esc><Enter>2<Tab><Enter><Down>2<F7>");
+  const std::string places = "1:1 2:2 2:3 4:4 5:5 ";
+  EXPECT_EQ(desk.Listed(), places);
+  EXPECT_EQ(desk.File(".sor"), "   1   2   23      24      45      5   6");
+
+  desk.Files().Put("/races/EV1.TXT", "");
+  desk.Type("<Enter><Enter>");
+  EXPECT_THAT(desk.Text(), HasSubstr("Use sort file for placing?"));
+  desk.Type("<Enter>");
+  EXPECT_EQ(desk.Listed(), places);
+}
+
+TEST(Placer, ALongTieScrollsAndOneAtTheEndKeepsNoSortFile) {
+  RaceDesk desk(RoadRace(), Runners(std::vector(20, 30)));
+  desk.Run(kAdjusted);
+  desk.Type("<PgDn><PgDn><Enter><Shift+Tab>");
+  EXPECT_THAT(desk.Row(2), HasSubstr("19/20"));
+  EXPECT_EQ(desk.Cursor().At, (Position{23, 19}));
+  desk.Type("<Esc><Tab><Enter>");
+  EXPECT_THAT(desk.Text(), HasSubstr(kFirstDialog));
+  EXPECT_EQ(desk.File(".TXT"), "none");
+
+  desk.Type("<Enter><F7>");
+  EXPECT_THAT(desk.Listed(), HasSubstr(" 20:"));
+  EXPECT_EQ(desk.File(".sor"), "none");
+}
+
+TEST(Placer, ASortFileThatDoesNotFitGivesWayToAFreshPlacing) {
+  for (const std::string bytes : {"", "   1   9", "   1   1", "   1   3   2   3", "   1   3   2"}) {
+    RaceDesk desk(RoadRace(), Runners({10, 20}));
+    desk.Files().Put("/races/EV1.sor", bytes);
+    desk.Run(kToFile);
+    desk.Type("<Enter>");
+    if (!bytes.empty()) {
+      EXPECT_THAT(desk.Text(), HasSubstr("missing or corrupted"));
+      desk.Type("<Enter>");
+    }
+    EXPECT_EQ(desk.Listed(), "1:1 2:2 ") << bytes;
+  }
+}
+
+TEST(Placer, TheAutoPlacingFileDecidesOnlyWhenAccepted) {
+  RaceDesk desk(RoadRace(), Runners({10, 20, 0}));
+  PutAutoFile(desk, {{"1", "3"}, {"2", "99"}, {"3", "2"}, {"3", "1"}, {"4", ""}});
+  desk.Run({Destination::BibPlaceFile, Results::Both});
+  desk.Type("<Enter><Enter>");
+  EXPECT_EQ(desk.Listed(), "1:3 3:2 3:1 1:3 2:1 1:2 ");
+  desk.Type("<Enter><Enter><Tab><Enter><Enter>");
+  EXPECT_EQ(desk.Listed(), "1:1 2:2 1:1 1:2 ");
+}
+
+TEST(Placer, RelaysFollowTheBibsThatTheTimesWereTypedFor) {
+  const Event relay = MakeEvent({.NumLegs = 2, .BlanksCode = {.Name = true, .Bib = true}});
+  RaceDesk desk(relay, {{"1", "A1", "", "5", "", "11", "A2", "", "20", ""},
+                        {"2", "B1", "", "6", "", "12", "B2", "", "20", ""},
+                        {"3", "C1", "", "4", "", "13", "C2", "", "", ""}});
+  desk.PutArrivals({12, 11}, 2, 2);
+  PutAutoFile(desk, {{"1", "13"}, {"2", "11"}}, 2, 2);
+  desk.Run(kAdjusted);
+  desk.Type("<Enter>");
+  EXPECT_EQ(desk.Listed(), "1:3 2:1 ");
+
+  desk.Type("<Enter><Enter><Tab><Enter>");
+  EXPECT_THAT(desk.Row(9), HasSubstr("12 │ B2"));
+  desk.Type("<F7>");
+  EXPECT_EQ(desk.Listed(), "1:2 2:1 ");
+
+  // By the first leg, without and with the team that did not finish. The auto placing file is not offered.
+  desk.Type("<Enter><Tab><Tab><Tab><Tab><Down><Enter><Enter>");
+  EXPECT_EQ(desk.Listed(), "1:1 2:2 ");
+  desk.Type("<Enter><Enter><Tab><Down><Enter>");
+  EXPECT_EQ(desk.Listed(), "1:3 2:1 3:2 ");
+}
+
+TEST(Placer, ListsSelectedCategoriesInTheOrderOfChoiceAndForgetsThemWhenAsked) {
+  RaceDesk desk(RoadRace(), Runners({10, 20, 30}));
+  desk.Run({.Output = Destination::BibPlaceFile, .Selected = true});
+  desk.Type("<Enter>");
+  EXPECT_THAT(desk.Text(), HasSubstr("No categories were selected."));
+  desk.Type("<Enter><End> <Up> <Home> <Enter>");
+  EXPECT_EQ(desk.Listed(), "1:2 1:1 2:3 ");
+  desk.Type("<Enter><Enter><Esc><Up><Enter>");
+  EXPECT_EQ(desk.Listed(), "1:1 2:3 1:2 ");
+}
+
+TEST(Placer, PagesThroughTheScreenAndLeaves) {
+  RaceDesk desk(RoadRace(), FiftyRunners());
+  desk.Run({.Results = Results::Both});
+  for (const auto& [keys, first] :
+       {std::pair{"<PgUp>", 1}, {" ", 21}, {"<Esc><Esc>", 21}, {"<PgDn><PgDn>", 41}, {"<PgUp>", 21}}) {
+    desk.Type(keys);
+    EXPECT_EQ(StrToInt(desk.Row(4)), first) << keys;
+  }
+  desk.Type("<PgDn><Enter><PgDn>");
+  EXPECT_THAT(desk.Row(4), HasSubstr("  MEN'S OPEN"));
+  EXPECT_EQ(StrToInt(desk.Row(5)), 20);
+  desk.Type("<Esc><Enter>");
+  EXPECT_EQ(desk.StartedProgram, "Lapwell");
+  EXPECT_EQ(desk.Shared.ProgCode, ProgCode::BackFromPlacer);
+}
+
+TEST(Placer, PrintsEachCopyAlikeOnPagesOfTheAskedLength) {
+  for (const int lines : {30, 0}) {
+    RaceDesk desk(RoadRace(), FiftyRunners());
+    desk.Run({Destination::Printer, Results::Both});
+    desk.Type("2<Tab>" + std::to_string(lines) + "<Enter>");
+    ASSERT_THAT(desk.Printer.Jobs, SizeIs(1));
+    std::vector<std::string> printed;
+    for (const PrintedPage& page : desk.Printer.Jobs[0].Pages) {
+      EXPECT_TRUE(lines == 0 || std::ssize(page) == lines);
+      printed.insert(printed.end(), page.begin(), page.end());
+    }
+    const auto half = printed.begin() + std::ssize(printed) / 2;
+    EXPECT_TRUE(std::equal(printed.begin(), half, half, printed.end()));
+    const auto count = [&](const char* text) {
+      return std::ranges::count_if(printed,
+                                   [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    EXPECT_EQ(count("RUNNER"), 200);
+    EXPECT_EQ(count("Page  2"), lines == 0 ? 0 : 4);
+  }
+}
+
+TEST(Placer, PrintingPausesForPaperAndStopsAtEsc) {
+  RaceDesk desk(RoadRace(), FiftyRunners());
+  desk.Run(kToPrinter);
+  desk.Type("<Tab>30<Tab><Down><Enter>");
+  EXPECT_THAT(desk.Row(12), HasSubstr("CHANGE PAPER"));
+  EXPECT_THAT(desk.Printer.Jobs, SizeIs(1));
+  desk.Type("<Enter>");
+  desk.Type("<Esc>");
+  EXPECT_THAT(desk.Printer.Jobs, SizeIs(2));
+  EXPECT_THAT(desk.Text(), HasSubstr(kFirstDialog));
+
+  desk.Type("<Enter><Enter><Esc>");
+  EXPECT_THAT(desk.Text(), HasSubstr(kFirstDialog));
+  EXPECT_THAT(desk.Printer.Jobs.back().Pages.at(0), Not(testing::Contains(HasSubstr("RUNNER"))));
+}
+
+TEST(Placer, APrinterThatIsNotReadyOrFailsCanBeTriedAgain) {
+  RaceDesk desk(RoadRace(), Runners({10}));
+  desk.Printer.Ready = false;
+  desk.Printer.Fails = true;
+  desk.Run(kToPrinter);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    desk.Type("<Enter>");
+    EXPECT_THAT(desk.Text(), AllOf(HasSubstr("Printer Not Ready"), Not(HasSubstr("COMPLETED"))));
+    desk.Printer.Ready = true;
+  }
+  desk.Printer.Fails = false;
+  desk.Type("<Enter>");
+  EXPECT_THAT(desk.Text(), HasSubstr("PRINTING COMPLETED"));
+  EXPECT_THAT(desk.Printer.Jobs, SizeIs(1));
+}
+
+TEST(Placer, EachDamagedFileGetsItsBox) {
+  const struct {
+    std::string Extension;
+    std::optional<std::string> Bytes;
+    std::string Message;
+  } cases[] = {
+      {".PRE", std::nullopt, "File not found"},
+      {".PRE", "0,\"\",\"\",1,0,0,0,0\r\n\"\"\r\n0,0", "Preliminary Information file corrupted"},
+      {"", "", "Can't find any records"},
+      {"", std::string(200, 'x'), "missing or corrupted"},
+      {".TP1", "", "Auto Placing file empty or corrupted."},
+      {".TP1", FitLeft(" 0", 34), "Auto Placing file empty or corrupted."},
+      {".TP1", FitLeft(" 2", 34), "Auto Placing file empty or corrupted."},
+      {".dx1", std::nullopt, "Index file corrupted or non existent."},
+      {".dx1", "rubbish", "Index file corrupted or non existent."},
+  };
+  for (const auto& [extension, bytes, message] : cases) {
+    RaceDesk desk(RoadRace(), Runners({10}));
+    PutAutoFile(desk, {{"1", "1"}});
+    ASSERT_EQ(desk.Files().Remove("/races/EV1" + extension), FileCode::Ok);
+    if (bytes) desk.Files().Put("/races/EV1" + extension, *bytes);
+    desk.Run(kToFile);
+    if (extension != ".PRE") desk.Type("<Enter>");
+    EXPECT_THAT(desk.Text(), HasSubstr(message));
+    desk.Type("<Enter>");
+    EXPECT_THAT(desk.Text(), HasSubstr(kFirstDialog));
+    EXPECT_EQ(desk.File(".TXT"), "none");
+  }
+}
+
+TEST(Placer, AnAbandonedResultFileOrAFullDiskLeavesTheEarlierOne) {
+  RaceDesk desk(RoadRace(), Runners({10}));
+  desk.Files().Put("/races/EV1.ASC", "earlier");
+  desk.Run({Destination::FullResultsFile, Results::Both});
+  desk.Type("<Esc><Tab><Enter>");
+  desk.Files().Inject({.Only = FileCall::Write, .Code = FileCode::Short});
+  desk.Type("<Enter><Enter>");
+  EXPECT_THAT(desk.Text(), HasSubstr("Disk Full"));
+  EXPECT_EQ(desk.File(".ASC"), "earlier");
+  desk.Type("<Enter><Enter>");
+  EXPECT_THAT(desk.File(".ASC"), HasSubstr("RUNNER 1"));
+}
+
+TEST(Placer, WhateverFileCallFailsTheOperatorIsToldAndEachFileIsWhole) {
+  for (const bool autoFile : {false, true}) {
+    ForEachFileFault([&](const FileFault& fault) {
+      RaceDesk desk(RoadRace(), Runners({10, 10, 20}));
+      desk.PutArrivals({1, 2, 3});
+      if (autoFile) PutAutoFile(desk, {{"1", "1"}, {"2", "2"}, {"3", "3"}});
+      desk.Files().Put("/races/EV1.TXT", "earlier");
+      desk.Files().Put("/races/EV1.sor", "earlier");
+      desk.Files().Inject(fault);
+      desk.Run(kAdjusted);
+      if (desk.Bells == 0) desk.Type(autoFile ? "<Enter>" : "<Tab><Enter><F7>");
+      const bool told = desk.Bells > 0;
+      const bool struck = desk.Files().FaultStruck();
+      desk.Files().Stop(Crash::PowerCut);
+      EXPECT_TRUE(desk.Listed() == "1:1 2:2 3:3 " || (told && desk.Listed() == "earlier")) << desk.Text();
+      EXPECT_TRUE(desk.File(".sor") == "   12      23      3   4" ||
+                  ((told || autoFile) && desk.File(".sor") == "earlier"));
+      return struck;
+    });
+  }
+}
+
+TEST(Placer, TheDestinationSurvivesAVisitToTheChooser) {
+  RaceDesk desk(RoadRace(), Runners({10}));
+  desk.Run(kToFile);
+  desk.Type("<Enter><Down><Shift+Tab><Shift+Tab><Shift+Tab><Shift+Tab><Enter>");
+  EXPECT_EQ(desk.StartedProgram, "PathPick");
+  EXPECT_EQ(desk.Shared.ProgCode, ProgCode::PickForPlacer);
+  desk.Shared.ProgCode = ProgCode::PickedFile;
+  desk.Open();
+  EXPECT_THAT(desk.Row(11), HasSubstr("(•) File (Bib & Place Only)"));
+}
+
+TEST(CrewRank, CancelGoesBackThroughTheDialogs) {
+  RaceDesk desk(TeamMeet(TeamScoreBy::Places, 2, 2), {});
+  desk.Run({.Output = Destination::Printer, .Split = true, .MoreOptions = true});
+  const std::pair<const char*, std::string_view> walk[] = {
+      {"<Down><Enter>", "PACING"},
+      {"<Esc>", "MORE OPTIONS"},
+      {"<Enter>K<Tab>5<Enter>", "BY SPLIT"},
+      {"<Enter><Enter>", "PRINTER INFORMATION"},
+      {"<Esc>", "TEAM SCORING OPTIONS"},
+      {"<Esc>", "BY SPLIT"},
+      {"<Esc><Enter>", "PACING"},
+      {"<Esc>", kFirstDialog},
+  };
+  for (const auto& [keys, shown] : walk) {
+    desk.Type(keys);
+    EXPECT_THAT(desk.Text(), HasSubstr(shown));
+  }
+  desk.Type("<Esc><Enter>");
+  EXPECT_EQ(desk.Shared.ProgCode, ProgCode::BackFromCrewRank);
+}
+
+TEST(CrewRank, EachProgramRefusesTheOthersEvents) {
+  RaceDesk teams(TeamMeet(TeamScoreBy::Places, 2), {});
+  teams.Start(RunPlacer, ProgramName::Placer);
+  teams.Type("<Enter>");
+  EXPECT_THAT(teams.Text(), HasSubstr("Team Scoring Event"));
+
+  RaceDesk race(RoadRace(), {});
+  race.Start(RunCrewRank, ProgramName::CrewRank);
+  race.Type("<Enter>");
+  EXPECT_THAT(race.Text(), HasSubstr("Normal Placing Event"));
+}
+
+TEST(CrewRank, EliminationCountsThoseWhoArePlacedTimedOrNot) {
+  RaceDesk desk(TeamMeet(TeamScoreBy::Places, 2), {{"1", "", "", "", "10", "7"},
+                                                   {"2", "", "", "", "11", "7"},
+                                                   {"3", "", "", "", "", "1"},
+                                                   {"4", "", "", "", "13", "1"}});
+  PutAutoFile(desk, {{"1", "1"}, {"2", "3"}, {"3", "4"}});
+  desk.Run({Destination::BibPlaceFile});
+  desk.Type("<Down><Tab><Down><Enter><Enter>");
+  EXPECT_EQ(STRIP(desk.Row(5)), "[ 7 ]");
+  desk.Type("<Enter>");
+  EXPECT_EQ(desk.Listed(), "1:1:3 2:2:4 ");
+}
+
+TEST(CrewRank, OnlyTheFirstTwoHundredShortTeamsAreLeftOut) {
+  std::vector<Fields> runners;
+  for (int n = 1; n <= 201; ++n) runners.push_back({std::to_string(n), "", "", "", "10", std::to_string(n)});
+  RaceDesk desk(MakeEvent({.TeamType = TeamType::TeamsScored, .TeamMembers = 2}), runners);
+  desk.Run(kToFile);
+  desk.Type("<Down><Enter>");
+  EXPECT_THAT(desk.Text(), HasSubstr("Over 200 teams"));
+  desk.Type("<Enter>");
+  EXPECT_EQ(desk.Listed(), "1:1:201 ");
+}
+
+TEST(CrewRank, AsksAboutEachRunnerOfATeamThatIsNotListed) {
+  RaceDesk desk(TeamMeet(TeamScoreBy::Places, 1),
+                {{"1", "", "", "", "10", "7"}, {"2", "", "", "", "11", "9"}, {"3", "", "", "", "12", "9"}});
+  desk.Run({Destination::BibPlaceFile, Results::Both});
+  desk.Type("<Enter><Enter>");
+  EXPECT_THAT(desk.Text(), HasSubstr("Bib #    2 is not any of those"));
+  desk.Type("<Esc><Esc><Enter>");
+  EXPECT_THAT(desk.Text(), HasSubstr("Bib #    3 is not any of those"));
+  desk.Type("<Enter>");
+  EXPECT_EQ(desk.Listed(), "1:1:1 2:1:2 3:2:3 1:1:1 ");
+}
+
+TEST(CrewRank, ASplitTimeScoreSumsTheChosenLeg) {
+  RaceDesk desk(TeamMeet(TeamScoreBy::Times, 2, 2),
+                {{"1", "", "", "1", "", "61", "", "", "7"}, {"2", "", "", "2", "", "60", "", "00.5", "7"}});
+  desk.Run({.Split = true});
+  desk.Type("<Down><Enter>");
+  EXPECT_THAT(desk.Row(1), HasSubstr("**** TEAM PLACING IF BASED ON THE FOLLOWING LEG:  2nd Leg ****"));
+  EXPECT_THAT(desk.Row(4), HasSubstr("SCORE: 435420.50 (120:57:00.50)"));
+}
+
+}  // namespace
+}  // namespace lapwell::placing

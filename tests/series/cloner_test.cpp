@@ -1,0 +1,185 @@
+#include "series/cloner.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "event/event_file.h"
+#include "event/time_columns.h"
+#include "kit/desk.h"
+#include "kit/sample_events.h"
+
+namespace lapwell::series {
+namespace {
+
+using testing::HasSubstr;
+using Files = std::map<HostPath, std::string>;
+
+constexpr const char* kList = "/races/LWCOPY.TMP";
+
+// An interval start and two legs, with the bib again on the second.
+Event Relay() {
+  return MakeEvent({.IntervalStart = true,
+                    .EventName = "Day One",
+                    .NumLegs = 2,
+                    .NumExtraCols = 1,
+                    .BlanksCode = {.Bib = true},
+                    .AnyCategories = true,
+                    .ColLabel = {"CLUB"},
+                    .SexCat = SexCat::MenAndWomen});
+}
+
+std::string Entrant(const std::string& bib, const std::string& name, bool timed) {
+  const auto time = [&](const char* text) { return timed ? text : ""; };
+  std::string record =
+      MakeRecord(Relay().Layout, {time("9"), time("5"), time("1"), bib, name, "HARRIERS", time("9"), time("30"),
+                                  time("2.5"), bib, time("10"), time("1"), time("7"), "W"});
+  if (timed) TimeColumns(record, Relay());
+  return record;
+}
+
+void PutOrder(Desk& desk, const std::string& list =
+                              "3\r\n\"EV1\",\"\",\"\"\r\n\"EV2\",\"Day Two\",\"05/02/26\"\r\n"
+                              "\"EV3\",\"Day Three\",\"05/03/26\"\r\n") {
+  PutEvent(desk.Disks(), "EV1", Relay(), {Entrant("12", "KIM", true), Entrant("7", "LEE", true)});
+  desk.Files().Put(kList, list);
+}
+
+void PutOldEvent(Desk& desk, const std::string& name) {
+  PutEvent(desk.Disks(), name, RoadRace(), ManyEntrants(RoadRace().Layout, 3));
+  for (const char* extension : {".TM1", ".tp8", ".sor", ".dx2"}) desk.Files().Put("/races/" + name + extension, "old");
+}
+
+Files FilesOf(const Desk& desk, const std::string& name) {
+  Files files = desk.Files().AllFiles();
+  std::erase_if(files, [&](const auto& file) { return !file.first.starts_with("/races/" + name); });
+  return files;
+}
+
+// Answers a box with Continue or Start Over.
+void GiveUp(Desk& desk) { desk.Type(desk.Text().find("Try Again") == std::string::npos ? "<Enter>" : "<Tab><Enter>"); }
+
+Files NewEvent(const std::string& name) {
+  Desk desk;
+  PutOrder(desk);
+  desk.Start(RunCloner, ProgramName::Cloner);
+  return FilesOf(desk, name);
+}
+
+TEST(Cloner, LaterEventsHaveTheFirstOnesEntrantsWithoutAnyTime) {
+  Desk desk;
+  PutOrder(desk);
+  const Files source = FilesOf(desk, "EV1");
+  desk.Start(RunCloner, ProgramName::Cloner);
+  EXPECT_EQ(desk.StartedProgram, "Lapwell");
+  EXPECT_EQ(desk.Shared.ProgCode, ProgCode::BackFromSeries);
+  EXPECT_EQ(desk.Shared.FileName, "EV3");
+
+  desk.Files().Stop(Crash::PowerCut);
+  EXPECT_FALSE(desk.Files().Get(kList));
+  EXPECT_EQ(FilesOf(desk, "EV1"), source);
+  for (const std::string name : {"/races/EV2", "/races/EV3"}) {
+    EXPECT_EQ(desk.Files().Get(name),
+              EntryFileBytes(Relay().Layout, {Entrant("12", "KIM", false), Entrant("7", "LEE", false)}));
+    EXPECT_EQ(desk.Files().Get(name + ".dx1"), source.at("/races/EV1.dx1"));
+  }
+  EventSettings third = Relay().Settings;
+  third.EventName = "Day Three";
+  third.EventDate = "05/03/26";
+  EXPECT_EQ(ReadEventFile(desk.Disks(), "EV3").Settings, third);
+}
+
+TEST(Cloner, AReplacedEventKeepsNothingButItsResultFiles) {
+  Desk desk;
+  PutOrder(desk);
+  PutOldEvent(desk, "EV2");
+  PutOldEvent(desk, "EV3");
+  desk.Files().Put("/races/EV3.ASC", "results");
+  desk.Start(RunCloner, ProgramName::Cloner);
+  EXPECT_EQ(FilesOf(desk, "EV2"), NewEvent("EV2"));
+  Files third = NewEvent("EV3");
+  third["/races/EV3.ASC"] = "results";
+  EXPECT_EQ(FilesOf(desk, "EV3"), third);
+}
+
+TEST(Cloner, WhatCannotBeCopiedIsExplainedAndLeavesExistingEventsAndTheList) {
+  const auto put = [](const char* path, const std::string& bytes) {
+    return [=](Desk& desk) { desk.Files().Put(path, bytes); };
+  };
+  const auto remove = [](const char* path) {
+    return [=](Desk& desk) { ASSERT_EQ(desk.Files().Remove(path), FileCode::Ok); };
+  };
+  const auto fill = [](const char* pathEnd) {
+    return [=](Desk& desk) { desk.Files().Inject({0, FileCall::Write, pathEnd, FileCode::Short, true}); };
+  };
+  const int width = Relay().Layout.TotalWidth();
+  const std::pair<std::function<void(Desk&)>, const char*> cases[] = {
+      {remove("/races/EV1.PRE"), "File not found"},
+      {remove("/races/EV1"), "File not found"},
+      {remove("/races/EV1.dx1"), "File not found"},
+      {put("/races/EV1", std::string(width, ' ')), "File not found"},
+      {put("/races/EV1", EntryHeader({3}, width)), "Unable to read all of file"},
+      {put(kList, "3\r\n\"EV1\",\"\",\"\"\r\n\"EV2\",\"Day"), "Preliminary Information file corrupted"},
+      {put(kList, "1\r\n\"EV1\",\"\",\"\"\r\n"), "Preliminary Information file corrupted"},
+      {put(kList, "2\r\nEV1,\"\",\"\"\r\n/races/ev1,a,b\r\n"), "named twice"},
+      {put(kList, "3\r\nEV1,\"\",\"\"\r\nEV2,a,b\r\nNONE\\EV3,a,b\r\n"), "Path not found"},
+      {fill(""), "Disk Full"},
+      {fill("EV3.new"), "Disk may be full"},
+  };
+  for (const auto& [spoil, message] : cases) {
+    Desk desk;
+    PutOrder(desk);
+    PutOldEvent(desk, "EV2");
+    spoil(desk);
+    const Files before[] = {FilesOf(desk, "EV1"), FilesOf(desk, "EV2"), FilesOf(desk, "LWCOPY")};
+    desk.Start(RunCloner, ProgramName::Cloner);
+    EXPECT_THAT(desk.Text(), HasSubstr(message));
+    GiveUp(desk);
+    EXPECT_EQ(desk.StartedProgram, "EvMerge") << message;
+    EXPECT_EQ(desk.Shared.ProgCode, ProgCode::BackFromSeries);
+    EXPECT_THAT(before, testing::ElementsAre(FilesOf(desk, "EV1"), FilesOf(desk, "EV2"), FilesOf(desk, "LWCOPY")));
+  }
+}
+
+TEST(Cloner, NoFailureOrStopTouchesTheSourceOrMixesAnOldEventWithItsSuccessor) {
+  const Files made = NewEvent("EV2");
+  for (const bool retry : {true, false}) {
+    ForEachFileFault([&](const FileFault& fault) {
+      if (fault.Lasting == retry) return false;
+      Desk desk;
+      PutOrder(desk, "2\r\nEV1,\"\",\"\"\r\nEV2,Day Two,05/02/26\r\n");
+      PutOldEvent(desk, "EV2");
+      const Files source = FilesOf(desk, "EV1");
+      const Files old = FilesOf(desk, "EV2");
+      desk.Files().Inject(fault);
+      desk.Start(RunCloner, ProgramName::Cloner);
+      if (retry && !desk.Ended()) desk.Type("<Enter>");
+      const bool struck = desk.Files().FaultStruck();
+      desk.Files().Stop(Crash::NamesOnly);
+
+      EXPECT_EQ(FilesOf(desk, "EV1"), source);
+      Files left = FilesOf(desk, "EV2");
+      if (desk.StartedProgram == "Lapwell") {
+        EXPECT_EQ(left, made) << fault.After;
+      } else {
+        EXPECT_GT(desk.Bells, 0);
+        std::erase_if(left, [](const auto& file) { return file.first.find('$') != std::string::npos; });
+        EXPECT_TRUE(std::ranges::includes(old, left) || std::ranges::includes(made, left)) << fault.After;
+      }
+      return struck;
+    });
+  }
+}
+
+TEST(Cloner, AMissingMainMenuIsAnOrdinaryError) {
+  Desk desk;
+  PutOrder(desk);
+  desk.MissingPrograms = {"Lapwell"};
+  desk.Start(RunCloner, ProgramName::Cloner);
+  EXPECT_THAT(desk.Text(), HasSubstr("File not found"));
+  GiveUp(desk);
+  EXPECT_EQ(desk.StartedProgram, "EvMerge");
+  EXPECT_EQ(FilesOf(desk, "EV3"), NewEvent("EV3"));
+}
+
+}  // namespace
+}  // namespace lapwell::series
