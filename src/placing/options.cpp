@@ -15,9 +15,11 @@ OptionGroup OutputGroup(int titleRow, Destination& output) {
 }
 
 OptionGroup ResultsGroup(int titleRow, const std::string& groupedBy, Results& results) {
-  return TitledGroup({" Results to be Displayed: ", {titleRow, 44}}, 44,
-                     {groupedBy + " Results Only", "Overall Results Only", "Both " + groupedBy + " & Overall"},
-                     results);
+  OptionGroup group =
+      TitledGroup({" Results to be Displayed: ", {titleRow, 44}}, 44,
+                  {groupedBy + " Results Only", "Overall Results Only", "Both " + groupedBy + " & Overall"}, results);
+  group.Area.Right = 71;  // Room for the title, however short the options are.
+  return group;
 }
 
 OptionGroup CategoryDisplayGroup(int titleRow, bool& selectedCategories) {

@@ -1,6 +1,7 @@
 #include "placing/racer_layout.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "event/time_columns.h"
 #include "event/time_text.h"
@@ -10,6 +11,24 @@ namespace lapwell::placing {
 namespace {
 
 constexpr int kPlaceColumnWidth = 6;
+
+// The headings before the name's, and where their items stand.
+struct Lead {
+  std::string Heading;
+  int PlaceCol = 0;
+  int BibCol = 0;
+  int NameCol = 0;
+};
+
+// A report with a split column needs the whole width, and begins at the margin.
+Lead LeadOf(PlaceColumns places, bool wide, bool hasLegs) {
+  if (places == PlaceColumns::PlaceOnly) {
+    const std::string leg = hasLegs ? "  LEG   " : "        ";
+    return wide ? Lead{"PLACE BIB#  " + leg + "  ", 1, 7, 23} : Lead{"      PLACE    BIB#      ", 8, 16, 24};
+  }
+  const std::string labels = places == PlaceColumns::OverallThenTeam ? "PLACE TEAM  " : "TEAM  ALL   ";
+  return wide ? Lead{labels + "BIB#  ", 1, 13, 19} : Lead{"      " + labels + " BIB#  ", 7, 20, 26};
+}
 
 std::string ClockReading(std::string_view record, const ColumnLayout& layout, int timeNumber) {
   const int offset = layout.Nth(ColumnKind::Hours, timeNumber).Offset;
@@ -32,28 +51,19 @@ RacerLayout::RacerLayout(const Event& event, BlockExtras extras, PlaceColumns pl
 
 // Everything up to the name.
 void RacerLayout::LayOutLead(PlaceColumns places) {
-  const bool wide = HasSplitColumn();
-  if (places == PlaceColumns::PlaceOnly) {
-    heading_ =
-        wide ? std::string("PLACE BIB#  ") + (HasLegs() ? "  LEG   " : "        ") + "  " : "      PLACE    BIB#      ";
-    firstPlaceCol_ = wide ? 1 : 8;
-    bib_ = {wide ? 7 : 16, 2};
-    leg_ = {13, 3};
-    name_ = {wide ? 23 : 24, 4};
-  } else {
-    const std::string labels = places == PlaceColumns::OverallThenTeam ? "PLACE TEAM  " : "TEAM  ALL   ";
-    heading_ = wide ? labels + "BIB#  " : "      " + labels + " BIB#  ";
-    firstPlaceCol_ = wide ? 1 : 7;
-    bib_ = {wide ? 13 : 20, 3};
-    name_ = {wide ? 19 : 26, 4};
-    // The second place has taken the legs' column. Their names stand under the bib or, where that would cover a leg's
-    // own bib or name, under the places.
-    const BlanksCode repeated = event_.Settings.BlanksCode;
-    leg_ = repeated.Bib || repeated.Name ? Slot{3, 2} : bib_;
-    legsBelowName_ = HasLegs();
-  }
-  heading_ += "      NAME              ";
+  const Lead lead = LeadOf(places, HasSplitColumn(), HasLegs());
+  const bool twoPlaces = places != PlaceColumns::PlaceOnly;
+  heading_ = lead.Heading + "      NAME              ";
+  firstPlaceCol_ = lead.PlaceCol;
+  bib_ = {lead.BibCol, twoPlaces ? 3 : 2};
+  name_ = {lead.NameCol, 4};
   lastField_ = name_.FieldNumber;
+
+  // A second place takes the room of the legs' column. Their names then stand under the bib or, where that would cover
+  // a leg's own bib or name, under the places.
+  const BlanksCode repeated = event_.Settings.BlanksCode;
+  leg_ = twoPlaces && (repeated.Bib || repeated.Name) ? Slot{3, 2} : Slot{13, 3};
+  legsBelowName_ = twoPlaces && HasLegs();
 }
 
 void RacerLayout::LayOutLegs() {
