@@ -11,7 +11,7 @@ MAKEFLAGS += --no-print-directory
 build = scripts/install-packages $(1) && cmake --preset $(1) --log-level=WARNING >/dev/null && \
         cmake --build --preset $(1) --parallel $(JOBS)
 
-.PHONY: build run test fuzz bench format lint install clean
+.PHONY: build run test fuzz build-bench bench format lint install clean
 
 build:
 	@$(call build,release)
@@ -28,9 +28,11 @@ fuzz:
 	@$(call build,fuzz)
 	@ctest --preset fuzz --parallel $(JOBS)
 
-bench:
+build-bench:
 	@$(call build,bench)
-	@cd build/bench && bench/lapwell_bench
+
+bench: build-bench
+	@cd build/release && bench/lapwell_bench
 
 format:
 	@scripts/install-packages lint

@@ -69,8 +69,11 @@ void MakeHelp(const std::string& output, const std::vector<std::string>& sources
     const int number = std::stoi(path.substr(path.rfind('/') + 1));
     if (!pages.emplace(number, DrawPage(path)).second) throw std::runtime_error(path + ": its number is taken");
   }
+  if (pages.begin()->first != 1 || pages.rbegin()->first != std::ssize(pages)) {
+    throw std::runtime_error("the help pages must be numbered from 1 without a gap");
+  }
   std::ofstream file(output, std::ios::binary);
-  for (int number = 1; number <= pages.rbegin()->first; ++number) file << HelpPageBytes(pages[number]);
+  for (const auto& [number, page] : pages) file << HelpPageBytes(page);
   if (!file.flush()) throw std::runtime_error(output + ": cannot be written");
 }
 

@@ -53,12 +53,19 @@ BibLookUp FindBibAgain(IndexBlock& index, Bib bib) {
   return {next.Status, RecordOf(next)};
 }
 
-std::optional<RecordNumber> FindEntrant(IndexBlock& index, const EntryFile& entries, const Column& column, Bib bib) {
-  if (bib == Bib{}) return std::nullopt;
-  for (BibLookUp found = FindBib(index, bib); found.Status == IndexStatus::Ok; found = FindBibAgain(index, bib)) {
-    if (entries.HasEntrant(found.Record) && BibOf(entries.Record(found.Record), column) == bib) return found.Record;
+BibLookUp FindEntrant(IndexBlock& index, const EntryFile& entries, const Column& column, Bib bib) {
+  if (bib == Bib{}) return {IndexStatus::NotFound};
+  BibLookUp found = FindBib(index, bib);
+  for (; found.Status == IndexStatus::Ok; found = FindBibAgain(index, bib)) {
+    if (entries.HasEntrant(found.Record) && BibOf(entries.Record(found.Record), column) == bib) break;
   }
-  return std::nullopt;
+  return found;
+}
+
+std::optional<RecordNumber> Check(BibLookUp found) {
+  if (found.Status == IndexStatus::NotFound) return std::nullopt;
+  if (found.Status != IndexStatus::Ok) Raise(ErrorNumber{184 + static_cast<int>(found.Status)});
+  return found.Record;
 }
 
 RebuildResult RebuildBibIndex(const Disks& disks, std::string_view fileName, const ColumnLayout& layout, int bibColumn,

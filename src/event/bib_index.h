@@ -38,8 +38,11 @@ BibLookUp FindBib(IndexBlock& index, Bib bib);
 BibLookUp FindBibAgain(IndexBlock& index, Bib bib);
 
 // The entrant who holds the bib in `column`. The index may be out of date, so a key counts only when its record is in
-// use and has that bib; a failed look-up finds nobody.
-std::optional<RecordNumber> FindEntrant(IndexBlock& index, const EntryFile& entries, const Column& column, Bib bib);
+// use and has that bib.
+BibLookUp FindEntrant(IndexBlock& index, const EntryFile& entries, const Column& column, Bib bib);
+
+// The record, or nothing for a bib that was not found. A look-up that failed raises 184 + its status.
+std::optional<RecordNumber> Check(BibLookUp found);
 
 struct [[nodiscard]] RebuildResult {
   bool NoEntries = false;  // The entry file has no header, or a blank one. The index is then empty.

@@ -14,6 +14,9 @@
 
 namespace lapwell {
 
+// The file in which final placing keeps its order. It names records, so whoever renumbers them must delete it.
+inline std::string SortFileName(std::string_view fileName) { return std::string(fileName) + ".sor"; }
+
 std::string EntryHeader(RecordNumber entryCount, int totalWidth);
 
 // The count in a header; 0 for a blank one. Anything but blanks around a count up to kRecordLimit raises

@@ -18,15 +18,16 @@ NotFoundList MergeTimes(EntryFile& entries, const Event& event, IndexBlock& inde
     ReportProgress(progress, ++rowNumber);
     const Bib bib = row.Bib();
     if (bib == Bib{}) continue;
-    const std::optional<RecordNumber> entrant = FindEntrant(index, entries, bibField, bib);
-    if (!entrant) {
+    // A look-up that fails must not keep the other times from their entrants. Its bib is listed like an unknown one.
+    const auto [status, entrant] = FindEntrant(index, entries, bibField, bib);
+    if (status != IndexStatus::Ok) {
       notFound.insert(0, STRIP(row.BibText) + "  ");
       continue;
     }
-    record = entries.Record(*entrant);
+    record = entries.Record(entrant);
     SetField(record, timeField, row.Time);
     RebuildRecord(record, event);
-    RecPut(entries.Records, entrant->Value, record);
+    RecPut(entries.Records, entrant.Value, record);
   }
   return notFound;
 }

@@ -11,7 +11,6 @@ namespace lapwell::listing {
 namespace {
 
 std::string SortTempFile(std::string_view fileName) { return std::string(fileName) + ".$$$"; }
-std::string SortFile(std::string_view fileName) { return std::string(fileName) + ".sor"; }
 
 // Only what is typed counts, not the computed times.
 bool IsBlankRecord(std::string_view record, const ColumnLayout& layout) {
@@ -54,7 +53,7 @@ void DeleteFilesOfRecordNumbers(const Disks& disks, std::string_view fileName, c
   for (int bibColumn = 1; layout.Find(ColumnKind::Bib, bibColumn); ++bibColumn) {
     DeleteIfThere(disks, BibIndexName(fileName, bibColumn));
   }
-  DeleteIfThere(disks, SortFile(fileName));
+  DeleteIfThere(disks, SortFileName(fileName));
 }
 
 }  // namespace

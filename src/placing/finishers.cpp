@@ -7,18 +7,6 @@
 #include "toolkit/text.h"
 
 namespace lapwell::placing {
-namespace {
-
-// FindEntrant alone would take an index that cannot be read for one that lacks the bib.
-std::optional<RecordNumber> LookUpAutoBib(IndexBlock& index, const EntryFile& entries, const Column& column, Bib bib) {
-  const auto [status, record] = FindBib(index, bib);
-  if (status == IndexStatus::NotFound) return std::nullopt;
-  if (status != IndexStatus::Ok) Raise(ErrorNumber{184 + static_cast<int>(status)});
-  if (entries.HasEntrant(record) && BibOf(entries.Record(record), column) == bib) return record;
-  return FindEntrant(index, entries, column, bib);
-}
-
-}  // namespace
 
 Hundredths ParseClockTime(std::string_view text) {
   const std::size_t colon = text.rfind(':');
@@ -82,7 +70,7 @@ PlacedList PlaceFromAutoFile(const TimeFile& times, IndexBlock& index, const Ent
   const Column& bibColumn = layout.Nth(ColumnKind::Bib, times.BibColumn);
   PlacedList placed;
   for (const TimeRow& row : times.Rows) {
-    if (const std::optional<RecordNumber> record = LookUpAutoBib(index, entries, bibColumn, row.Bib())) {
+    if (const std::optional<RecordNumber> record = Check(FindEntrant(index, entries, bibColumn, row.Bib()))) {
       placed.push_back({{std::max(StrToInt(row.PlaceText), 0)}, *record});
     }
   }

@@ -13,8 +13,6 @@
 
 namespace lapwell::placing {
 
-inline std::string SortFileName(std::string_view fileName) { return std::string(fileName) + ".sor"; }
-
 // All or nothing. The format tells apart those who were in a tie group.
 void WriteSortFile(const Disks& disks, std::string_view fileName, const PlacedList& placed,
                    const std::set<RecordNumber>& tied);

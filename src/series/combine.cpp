@@ -9,8 +9,6 @@
 namespace lapwell::series {
 namespace {
 
-constexpr ErrorNumber IndexError(IndexStatus status) { return ErrorNumber{184 + static_cast<int>(status)}; }
-
 // Where legs repeat a column, the first leg's counts.
 StageRecord FirstStageRecord(const Event& event, std::string_view entrant, int numEvents) {
   const auto first = [&](ColumnKind kind) { return std::string(FieldOf(entrant, event.Layout.Nth(kind, 1))); };
@@ -21,14 +19,6 @@ StageRecord FirstStageRecord(const Event& event, std::string_view entrant, int n
   }
   record.EventTimes.front() = FieldOf(entrant, event.Layout.FinalTimeText());
   return record;
-}
-
-std::optional<RecordNumber> LookUp(IndexBlock& index, const EntryFile& entries, const Column& bibs, Bib bib) {
-  const auto [status, record] = FindBib(index, bib);
-  if (status == IndexStatus::NotFound) return std::nullopt;
-  if (status != IndexStatus::Ok) Raise(IndexError(status));
-  if (entries.HasEntrant(record) && BibOf(entries.Record(record), bibs) == bib) return record;
-  return FindEntrant(index, entries, bibs, bib);  // The bib's first key is out of date.
 }
 
 }  // namespace
@@ -62,7 +52,7 @@ void AddLaterEvent(Stage& stage, int number, const ColumnLayout& layout, const E
     StageEntry& entry = stage.Entries[k];
     StageRecord& record = stage.Records[k];
     Hundredths time;
-    if (const std::optional<RecordNumber> found = LookUp(index, entries, bibs, entry.Bib)) {
+    if (const std::optional<RecordNumber> found = Check(FindEntrant(index, entries, bibs, entry.Bib))) {
       const std::string_view entrant = entries.Record(*found);
       time = FinalTime(entrant, layout);
       record.EventTimes[number - 1] = FieldOf(entrant, layout.FinalTimeText());

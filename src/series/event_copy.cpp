@@ -9,7 +9,6 @@
 #include "event/bib_index.h"
 #include "event/event_file.h"
 #include "event/time_file.h"
-#include "placing/sort_file.h"
 #include "platform/code_page.h"
 #include "toolkit/failure.h"
 #include "toolkit/storage/file_search.h"
@@ -34,7 +33,7 @@ std::string Identity(const Disks& disks, std::string_view path) {
 
 // The entry file comes last, so that no stop leaves the others without it.
 std::vector<std::string> EntrantFiles(std::string_view path) {
-  std::vector<std::string> names{placing::SortFileName(path)};
+  std::vector<std::string> names{SortFileName(path)};
   for (int number = 1; number <= kMaxTimeGroups; ++number) {
     names.push_back(BibIndexName(path, number));
     names.push_back(TimeFileName(path, {TimeFileKind::Regular, number}));

@@ -24,7 +24,7 @@ class BibIndex : public testing::Test {
   }
 
   std::optional<RecordNumber> Entrant(int bib) {
-    return FindEntrant(index_, ReadEntryFile(disks_, "EV1", layout_.TotalWidth()), layout_.Columns[0], {bib});
+    return Check(FindEntrant(index_, ReadEntryFile(disks_, "EV1", layout_.TotalWidth()), layout_.Columns[0], {bib}));
   }
 
   ColumnLayout layout_ = RoadRace().Layout;
