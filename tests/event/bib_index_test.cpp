@@ -67,7 +67,7 @@ TEST_F(BibIndex, AStaleKeyNeverLeadsToSomeoneElse) {
   EXPECT_EQ(Entrant(2), RecordNumber{4});
   EXPECT_EQ(Entrant(4), std::nullopt) << "neither the header, which reads \" 4\", nor a record beyond the count";
   ASSERT_EQ(IndexClose(index_), IndexStatus::Ok);
-  EXPECT_EQ(Entrant(2), std::nullopt);
+  EXPECT_EQ(Raised([&] { Entrant(2); }), ErrorNumber{187});
 }
 
 TEST_F(BibIndex, RebuildingNeedsEntries) {
