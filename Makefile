@@ -17,7 +17,7 @@ build:
 	@$(call build,release)
 
 run: build
-	@mkdir -p races
+	@test -d races || cp -r examples races
 	@cd races && exec ../build/release/bin/Lapwell
 
 test:
