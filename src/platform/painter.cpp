@@ -50,10 +50,13 @@ std::string ColourParameters(int colour, int base, ColourDepth depth) {
   return ";" + std::to_string(base + 8) + ";" + how;
 }
 
+// Green, cyan, brown and white.
+bool IsLight(int background) { return (background & 2) != 0; }
+
 // Goes by brightness, so that a colour scheme saved elsewhere stays readable.
 std::string MonochromeParameters(int foreground, int background) {
   std::string parameters;
-  if ((background & 2) != 0) parameters += ";7";
+  if (IsLight(background)) parameters += ";7";
   if (foreground > 8) parameters += ";1";
   if (foreground == 8) parameters += ";2";
   if (foreground == background) parameters += ";8";
@@ -110,6 +113,16 @@ struct Update {
     }
     Shown.BlockCursor = block;
   }
+
+  // A terminal's own cursor colour suits its own background, and is lost on some of ours. Only the xterm family can be
+  // asked to take its own colour back at the end. Not quite black and white: xterm garbles a block cursor that has
+  // exactly the colour of its window.
+  void SetCursorColour(Attr under) {
+    if (Traits.Family != Dialect::Xterm || Traits.Colours == ColourDepth::Monochrome) return;
+    const bool dark = IsLight(static_cast<int>(under) >> 4);
+    if (Shown.DarkCursor != dark) Bytes += dark ? "\033]12;#080808\033\\" : "\033]12;#f8f8f8\033\\";
+    Shown.DarkCursor = dark;
+  }
 };
 
 std::vector<Position> ChangedCells(const std::optional<CellBuffer>& before, const CellBuffer& after) {
@@ -149,6 +162,7 @@ std::string Paint(Painted& painted, const Screen& screen, const TerminalTraits& 
   if (cursorVisible) {
     update.MoveTo(screen.Cursor.At);
     update.SetCursorShape(screen.Cursor.Shape);
+    update.SetCursorColour(cells[screen.Cursor.At].Attribute);
     update.SetCursorVisible(true);
   }
   if (painted.TrackMouse != screen.TrackMouse) {

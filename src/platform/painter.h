@@ -24,6 +24,7 @@ struct Painted {
   std::optional<Position> At;
   std::optional<bool> CursorVisible;
   std::optional<bool> BlockCursor;
+  std::optional<bool> DarkCursor;
   bool TrackMouse = false;
 };
 

@@ -32,6 +32,7 @@ constexpr std::array kWindowModes{
     Mode{"\033[>27u", "\033[<u"},        // Progressive keyboard protocol.
     Mode{"", "\033[?1006l\033[?1003l"},  // Mouse.
     Mode{"", "\033[0 q\033[?25h"},       // Cursor.
+    Mode{"", "\033]112\033\\"},          // Its colour.
     Mode{"", "\033[?2026l\033[0m"},      // Pen, and an update that was cut off.
 };
 

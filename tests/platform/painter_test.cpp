@@ -34,6 +34,20 @@ TEST(Painter, SendsOnlyWhatChanged) {
   EXPECT_EQ(Paint(painted, screen, {}), "");
 }
 
+TEST(Painter, TheCursorStandsOutFromTheBackgroundUnderIt) {
+  const std::pair<TerminalTraits, bool> cases[] = {
+      {{}, true}, {{.Colours = ColourDepth::Monochrome}, false}, {{.Family = Dialect::Rxvt}, false}};
+  for (const auto& [traits, coloured] : cases) {
+    Painted painted;
+    Screen screen{.Cursor = {{1, 1}, true}};
+    screen.Cells[{1, 1}].Attribute = Attr{0x71};
+    screen.Cells[{1, 2}].Attribute = Attr{0x1F};
+    EXPECT_EQ(Paint(painted, screen, traits).find("\033]12;#080808\033\\") != std::string::npos, coloured);
+    screen.Cursor.At.Col = 2;
+    EXPECT_EQ(Paint(painted, screen, traits), coloured ? "\033[1;2H\033]12;#f8f8f8\033\\" : "\033[1;2H");
+  }
+}
+
 TEST(Painter, AsksForColoursInTheBestWayThatTheTerminalHas) {
   struct Case {
     ColourDepth Depth;

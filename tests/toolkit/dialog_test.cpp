@@ -148,6 +148,26 @@ TEST(Dialog, FollowsTheMouse) {
   EXPECT_EQ(sample.Given.Text(), "kim,5,XX,2");
 }
 
+TEST(Dialog, MayHaveOtherBracketsAnotherResultForEnterAndStayOnTheScreen) {
+  for (const auto& [brackets, button] : {std::pair{Brackets::Round, "( OK )"}, {Brackets::Bars, "│ OK │"}}) {
+    Desk desk;
+    bool marked = false;
+    Dialog dialog{.Box = {{2, 2, 4, 10}},
+                  .Items = {CheckBox{"Tie", {2, 3}, marked}},
+                  .Buttons = {OkButton({3, 3})},
+                  .Afterwards = Afterwards::StayOnScreen,
+                  .OnEnter = kAway,
+                  .Brackets = brackets};
+    std::optional<DialogResult> result;
+    desk.Type(" <Enter>");
+    desk.Start([&](Program& program) { result = DIALBOX(program.Console, dialog); });
+    EXPECT_EQ(result, kAway);
+    EXPECT_FALSE(marked);
+    EXPECT_EQ(desk.Row(2), "│ [X] Tie │") << "buttons above the bottom row get no line";
+    EXPECT_THAT(desk.Row(3), HasSubstr(button));
+  }
+}
+
 PickList Numbers(int count) {
   PickList list{.TopLeft = {2, 3}, .Bottom = 6, .Colours = {.Bold = Attr{0x70}}, .Marking = true};
   for (int item = 0; item < count; ++item)
@@ -201,6 +221,7 @@ TEST(PickList, InADialogTakesItsTurnWithTheButtons) {
   Desk desk;
   desk.InstallHelp();
   PickList list = Numbers(12);
+  list.ListTitle = "Age";
   std::optional<DialogResult> result;
   desk.Start([&](Program& program) {
     Dialog dialog{
@@ -208,7 +229,7 @@ TEST(PickList, InADialogTakesItsTurnWithTheButtons) {
     result = DIALBOX2(program.Console, dialog);
   });
   desk.Type("<Down> <Up> <Shift+Tab>");
-  EXPECT_THAT(desk.Text(), StartsWith(" ┌──────┐\n │ 2  a ↑\n │ 1  b ░\n │    c ░\n │    d ░\n │    e ↓\n └──────┘\n"));
+  EXPECT_THAT(desk.Text(), StartsWith(" ┌[Age]─┐\n │ 2  a ↑\n │ 1  b ░\n │    c ░\n │    d ░\n │    e ↓\n └──────┘\n"));
   EXPECT_EQ((desk.Cells()[{3, 9}].Attribute), list.Colours.Bold);
   EXPECT_EQ(desk.Cursor().At, (Position{12, 27}));
   desk.Type("<Tab><Down><F1>x");

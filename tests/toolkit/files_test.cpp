@@ -101,6 +101,7 @@ TEST_P(FileLayer, SharingModesKeepOtherWritersOut) {
   EXPECT_EQ(FileCreate(disks_, "EV1").Code, FileCode::AccessDenied);
   EXPECT_EQ(ReplaceFile(disks_, "EV1", "new"), FileCode::AccessDenied);
   EXPECT_EQ(Get("EV1"), "old");
+  EXPECT_EQ(FileOpen(disks_, "EV1", Access::Read, Share::DenyAll).Code, FileCode::AccessDenied);
   reader = {};
   EXPECT_EQ(ReplaceFile(disks_, "EV1", "new"), FileCode::Ok);
 }

@@ -77,6 +77,23 @@ TEST(MenuBar, MenusHangUnderTheirTitlesAndStayWithinTheBar) {
   EXPECT_EQ(sample.Row(5), "");
 }
 
+TEST(MenuBar, LeavesRoomForAShadowAndDoesNotRunWhereNothingCouldBeChosen) {
+  const Menu file{"File", {{"Open", Open}}};
+  const std::pair<MenuBar, std::string> cases[] = {
+      {{.Menus = {file}, .Shadow = Shadow::Grey}, "  ║ Open ║"},
+      {{.Menus = {file}, .BarRight = 10, .Shadow = Shadow::GreyRight}, "║ Open ║"},
+      {{.Menus = {file}, .BarRow = 23}, ""},
+      {{.Menus = {{.MenuText = "File", .Items = file.Items, .MenuOff = true}}}, ""},
+  };
+  for (const auto& [bar, itemRow] : cases) {
+    Desk desk;
+    desk.Type("<Alt+f>");
+    desk.Start([&, &shown = bar](Program& program) { RunMenuBar(program.Console, shown, WaitKey(program.Console)); });
+    EXPECT_EQ(desk.Row(bar.BarRow + 2), itemRow);
+    EXPECT_EQ(desk.Ended(), itemRow.empty());
+  }
+}
+
 TEST(MenuBar, FollowsTheMouse) {
   Sample dragged;
   dragged.Type("<Alt>");

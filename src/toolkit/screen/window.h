@@ -10,7 +10,6 @@ namespace lapwell {
 
 inline constexpr char kHorizontalLine = '\xC4';
 inline constexpr char kVerticalLine = '\xB3';
-inline constexpr char kDoubleLine = '\xCD';
 inline constexpr char kLightShade = '\xB0';
 inline constexpr char kUpArrow = '\x18';
 inline constexpr char kDownArrow = '\x19';

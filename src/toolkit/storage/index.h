@@ -14,15 +14,19 @@
 
 namespace lapwell {
 
-enum class [[nodiscard]] IndexStatus{
-    CloseFailed = -1, Ok = 0,
-    NotFound = 1,  // Also: no further key.
-    Duplicate = 2,    CannotOpen = 3,
-    Unreadable = 4,  // The header, or a page met by a search, is damaged or could not be read.
-    CannotCreate = 5,
-    PageFault = 6,  // A page met by a step or a change is damaged, or could not be read or written.
-    TooDeep = 7,
+// clang-format off
+enum class [[nodiscard]] IndexStatus {
+  CloseFailed = -1,
+  Ok = 0,
+  NotFound = 1,  // Also: no further key.
+  Duplicate = 2,
+  CannotOpen = 3,
+  Unreadable = 4,  // The header, or a page met by a search, is damaged or could not be read.
+  CannotCreate = 5,
+  PageFault = 6,  // A page met by a step or a change is damaged, or could not be read or written.
+  TooDeep = 7,
 };
+// clang-format on
 
 // An open index, and the position for IndexNext. Calls on a closed one fail with CannotOpen.
 struct IndexBlock {

@@ -1,6 +1,7 @@
 #include "toolkit/storage/index_pages.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace lapwell {
 
@@ -38,10 +39,11 @@ void IndexPages::Free(PageOffset offset) {
 
 void IndexPages::Commit() {
   if (!WriteChanges()) {
+    // The change is reported as failed, whether or not the old bytes go back.
     for (const auto& [offset, page] : changed_) {
-      if (offset < storedHeader_.End) Write(offset, stored_.at(offset).Bytes());
+      if (offset < storedHeader_.End) std::ignore = Write(offset, stored_.at(offset).Bytes());
     }
-    if (header_ != storedHeader_) Write(0, PackIndexHeader(storedHeader_));
+    if (header_ != storedHeader_) std::ignore = Write(0, PackIndexHeader(storedHeader_));
     throw BadIndexPage();
   }
   for (auto& [offset, page] : changed_) stored_.insert_or_assign(offset, std::move(page));
