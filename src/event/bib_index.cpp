@@ -73,7 +73,7 @@ RebuildResult RebuildBibIndex(const Disks& disks, std::string_view fileName, con
   const Column& column = layout.Nth(ColumnKind::Bib, bibColumn);
   // The old index goes first: a missing one is noticed and made again, while a stale one would only lose bibs.
   const std::string indexName = BibIndexName(fileName, bibColumn);
-  if (const FileCode code = FileKill(disks, indexName); code != FileCode::FileNotFound) Check(code);
+  Check(FileKillIfThere(disks, indexName));
 
   const EntryFile entries = ReadEntryFile(disks, fileName, layout.TotalWidth());
   const IndexImage image = BuildIndex(kBibIndexShape, KeysOf(entries, column, progress));
