@@ -1,6 +1,6 @@
 #include "event/bib_index.h"
 
-#include <vector>
+#include <algorithm>
 
 #include "toolkit/failure.h"
 #include "toolkit/storage/files.h"
@@ -66,6 +66,20 @@ std::optional<RecordNumber> Check(BibLookUp found) {
   if (found.Status == IndexStatus::NotFound) return std::nullopt;
   if (found.Status != IndexStatus::Ok) Raise(ErrorNumber{184 + static_cast<int>(found.Status)});
   return found.Record;
+}
+
+std::vector<std::string> BibKeysIn(IndexBlock& index) {
+  std::vector<std::string> keys;
+  for (IndexResult found = IndexFind(index, ""); found.Status == IndexStatus::Ok; found = IndexNext(index)) {
+    keys.push_back(std::move(found.Key));
+  }
+  return keys;
+}
+
+bool IndexMatches(IndexBlock& index, const EntryFile& entries, const Column& column) {
+  std::vector<IndexEntry> due = KeysOf(entries, column, {});
+  std::ranges::sort(due, {}, &IndexEntry::Key);
+  return std::ranges::equal(due, BibKeysIn(index), {}, &IndexEntry::Key);
 }
 
 RebuildResult RebuildBibIndex(const Disks& disks, std::string_view fileName, const ColumnLayout& layout, int bibColumn,
