@@ -1,6 +1,6 @@
 #include "event/bib_index.h"
 
-#include <vector>
+#include <algorithm>
 
 #include "toolkit/failure.h"
 #include "toolkit/storage/files.h"
@@ -68,12 +68,26 @@ std::optional<RecordNumber> Check(BibLookUp found) {
   return found.Record;
 }
 
+std::vector<std::string> BibKeysIn(IndexBlock& index) {
+  std::vector<std::string> keys;
+  for (IndexResult found = IndexFind(index, ""); found.Status == IndexStatus::Ok; found = IndexNext(index)) {
+    keys.push_back(std::move(found.Key));
+  }
+  return keys;
+}
+
+bool IndexMatches(IndexBlock& index, const EntryFile& entries, const Column& column) {
+  std::vector<IndexEntry> due = KeysOf(entries, column, {});
+  std::ranges::sort(due, {}, &IndexEntry::Key);
+  return std::ranges::equal(due, BibKeysIn(index), {}, &IndexEntry::Key);
+}
+
 RebuildResult RebuildBibIndex(const Disks& disks, std::string_view fileName, const ColumnLayout& layout, int bibColumn,
                               const Progress& progress) {
   const Column& column = layout.Nth(ColumnKind::Bib, bibColumn);
   // The old index goes first: a missing one is noticed and made again, while a stale one would only lose bibs.
   const std::string indexName = BibIndexName(fileName, bibColumn);
-  if (const FileCode code = FileKill(disks, indexName); code != FileCode::FileNotFound) Check(code);
+  Check(FileKillIfThere(disks, indexName));
 
   const EntryFile entries = ReadEntryFile(disks, fileName, layout.TotalWidth());
   const IndexImage image = BuildIndex(kBibIndexShape, KeysOf(entries, column, progress));

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "event/entry_file.h"
 #include "event/layout.h"
@@ -43,6 +44,12 @@ BibLookUp FindEntrant(IndexBlock& index, const EntryFile& entries, const Column&
 
 // The record, or nothing for a bib that was not found. A look-up that failed raises 184 + its status.
 std::optional<RecordNumber> Check(BibLookUp found);
+
+// In order, and as far as they can be read.
+std::vector<std::string> BibKeysIn(IndexBlock& index);
+
+// Whether the index holds just the keys that a rebuild from these entries would give it.
+bool IndexMatches(IndexBlock& index, const EntryFile& entries, const Column& column);
 
 struct [[nodiscard]] RebuildResult {
   bool NoEntries = false;  // The entry file has no header, or a blank one. The index is then empty.

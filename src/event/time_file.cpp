@@ -46,10 +46,7 @@ std::optional<TimeFile> ReadTimeFile(const Disks& disks, std::string_view fileNa
 
 void WriteTimeFile(const Disks& disks, std::string_view fileName, TimeFileId id, const TimeFile& times) {
   const std::string name = TimeFileName(fileName, id);
-  if (times.Rows.empty()) {
-    if (const FileCode code = FileKill(disks, name); code != FileCode::FileNotFound) Check(code);
-    return;
-  }
+  if (times.Rows.empty()) return Check(FileKillIfThere(disks, name));
   if (std::ssize(times.Rows) >= kRecordLimit.Value) Raise(kErrOutOfRange);  // It could not be read again.
   std::string bytes = FitLeft(SignedText(times.BibColumn), TimeRowLength(id.Kind));
   for (const TimeRow& row : times.Rows) bytes += PackTimeRow(row, id.Kind);

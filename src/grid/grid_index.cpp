@@ -1,8 +1,5 @@
 #include "grid/grid_index.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "forms/entry_messages.h"
 #include "forms/status.h"
 #include "grid/opening_dialogs.h"
@@ -13,30 +10,12 @@
 namespace lapwell::grid {
 namespace {
 
-// In order, and as far as they can be read.
-std::vector<std::string> KeysIn(IndexBlock& index) {
-  std::vector<std::string> keys;
-  for (IndexResult found = IndexFind(index, ""); found.Status == IndexStatus::Ok; found = IndexNext(index)) {
-    keys.push_back(std::move(found.Key));
-  }
-  return keys;
-}
-
-std::vector<std::string> KeysDue(const EntryFile& entries, const Column& column) {
-  std::vector<std::string> keys;
-  for (RecordNumber record = kFirstEntrant; record <= entries.LastRecord(); ++record) {
-    if (const Bib bib = BibOf(entries.Record(record), column); bib != Bib{}) keys.push_back(BibKey(bib, record));
-  }
-  std::ranges::sort(keys);
-  return keys;
-}
-
 bool IsOutOfDate(IndexBlock& index, const Disks& disks, const Sheet& sheet) {
   const ColumnLayout& layout = sheet.Event.Layout;
   try {
     const EntryFile entries = ReadEntryFile(disks, sheet.FileName, layout.TotalWidth());
     return entries.EntryCount >= kHeaderRecord &&
-           KeysIn(index) != KeysDue(entries, layout.Nth(ColumnKind::Bib, sheet.Choice.BibColumn));
+           !IndexMatches(index, entries, layout.Nth(ColumnKind::Bib, sheet.Choice.BibColumn));
   } catch (const Failure&) {
     // Runners do not wait: times can be typed and kept without the entry file, and each save says what is wrong with
     // it.
@@ -83,7 +62,7 @@ bool RebuildIndex(Program& program, const Sheet& sheet, int bibColumn) {
 
 BibList BuildBibList(IndexBlock& index) {
   BibList bibs;
-  for (const std::string& key : KeysIn(index)) AddBib(bibs, {StrToInt(key.substr(0, kBibWidth))});
+  for (const std::string& key : BibKeysIn(index)) AddBib(bibs, {StrToInt(key.substr(0, kBibWidth))});
   return bibs;
 }
 

@@ -79,8 +79,9 @@ void AddHeading(GridLayout& layout, const Heading& heading) {
 }
 
 void AddHeadings(GridLayout& layout, const EventSettings& settings, const GridChoice& choice) {
-  AddHeading(layout, {choice.AutoPlacing ? kVerticalLine + std::string("PLACE ") : "",
-                      choice.AutoPlacing ? std::string(1, kVerticalLine) : ""});
+  // The place's title takes the blank after the first line.
+  layout.Titles = layout.SubTitles = std::string(1, kVerticalLine) + (choice.AutoPlacing ? "" : " ");
+  if (choice.AutoPlacing) AddHeading(layout, {"PLACE "});
   std::vector<ColumnKind> seen;
   for (const Column& column : layout.Columns) {
     seen.push_back(column.Kind);

@@ -37,7 +37,8 @@ void ShiftPlaces(GridRows& rows, RecordNumber row, int change) {
 }
 
 void Tie(GridRows& rows, RecordNumber row) {
-  if (row > kFirstEntrant) ShiftPlaces(rows, row, -1);
+  // Place 0 would count as none, which Untie passes over.
+  if (row > kFirstEntrant && PlaceOf(rows, row) != 1) ShiftPlaces(rows, row, -1);
 }
 
 void Untie(GridRows& rows, RecordNumber row) {

@@ -19,7 +19,7 @@ bool TiedWithRowAbove(GridRows& rows, RecordNumber row);
 // Adds `change` to every place from `row` down.
 void ShiftPlaces(GridRows& rows, RecordNumber row, int change);
 
-// These do nothing on the first row, which has nobody to be tied with.
+// These do nothing on the first row, which has nobody to be tied with. Nor does Tie go below place 1.
 void Tie(GridRows& rows, RecordNumber row);
 void Untie(GridRows& rows, RecordNumber row);
 

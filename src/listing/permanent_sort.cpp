@@ -44,16 +44,12 @@ void WriteWorkFile(const Disks& disks, std::string_view fileName, std::string_vi
   Check(FileClose(file));
 }
 
-void DeleteIfThere(const Disks& disks, std::string_view name) {
-  if (const FileCode code = FileKill(disks, name); code != FileCode::FileNotFound) Check(code);
-}
-
 // The sort file goes last: it holds ties settled by hand, while an index can always be made again.
 void DeleteFilesOfRecordNumbers(const Disks& disks, std::string_view fileName, const ColumnLayout& layout) {
   for (int bibColumn = 1; layout.Find(ColumnKind::Bib, bibColumn); ++bibColumn) {
-    DeleteIfThere(disks, BibIndexName(fileName, bibColumn));
+    Check(FileKillIfThere(disks, BibIndexName(fileName, bibColumn)));
   }
-  DeleteIfThere(disks, SortFileName(fileName));
+  Check(FileKillIfThere(disks, SortFileName(fileName)));
 }
 
 }  // namespace

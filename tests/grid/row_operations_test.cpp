@@ -41,6 +41,7 @@ TEST(GridPlaces, FollowTheRowOperations) {
   } cases[] = {
       {{1, 2, 3}, kTie, 2, {1, 1, 2}},
       {{1, 2, 3}, kTie, 1, {1, 2, 3}},
+      {{1, 1, 2}, kTie, 2, {1, 1, 2}},
       {{1, 1, 2}, kUntie, 2, {1, 2, 3}},
       {{1, 2, 3}, kUntie, 1, {1, 2, 3}},
       {{1, 1, 2, 2, 3}, kRenumber, 4, {1, 1, 2, 4, 5}},

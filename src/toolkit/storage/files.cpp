@@ -130,6 +130,11 @@ FileCode FileKill(const Disks& disks, std::string_view name) {
   return removed == FileCode::Ok ? disks.Calls.SyncFolder(at.Value.Folder) : removed;
 }
 
+FileCode FileKillIfThere(const Disks& disks, std::string_view name) {
+  const FileCode code = FileKill(disks, name);
+  return code == FileCode::FileNotFound ? FileCode::Ok : code;
+}
+
 FileCode FileRename(const Disks& disks, std::string_view oldName, std::string_view newName) {
   const FileResult<Location> from = LocateFile(disks, oldName, Purpose::Change);
   if (from.Failed()) return from.Code;

@@ -55,6 +55,9 @@ FileCode FileClose(File& file);
 
 FileCode FileKill(const Disks& disks, std::string_view name);
 
+// As FileKill, but a file that is not there is no failure.
+FileCode FileKillIfThere(const Disks& disks, std::string_view name);
+
 // Renames a file, and makes the new name survive a power cut. A file that has the name already is replaced in one step,
 // and the name keeps its spelling. No sharing mode is heeded: the caller holds that file open to keep others out.
 FileCode FileRename(const Disks& disks, std::string_view oldName, std::string_view newName);
