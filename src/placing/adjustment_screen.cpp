@@ -28,7 +28,7 @@ GridTable EmptyTable() {
                       "     To save & continue: press <F7>.  To restart final placing: <ESC>.", "",
                       HeadingRow({" Old  ", " New  ", " Bib# ", "         Name            ", "    Time     "}),
                       HeadingRow({"Place ", "Place ", Blanks(6), Blanks(25), Blanks(13)})},
-      .Cells = {{12, Blanks(4)}, {19, "####"}, {26, Blanks(4)}, {33, Blanks(23)}, {59, Blanks(11)}},
+      .Cells = {{12, {Blanks(4)}}, {19, {"####"}}, {26, {Blanks(4)}}, {33, {Blanks(23)}}, {59, {Blanks(11)}}},
   };
 }
 

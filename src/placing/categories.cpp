@@ -107,9 +107,17 @@ int CategoryScheme::NameWidth() const {
   return width;
 }
 
-std::vector<PlacedCategory> PlaceByCategory(std::span<const CategoryEntry> entries, TieRule rule) {
+bool CategoryScheme::HasCodesOf(const CategoryScheme& other) const {
+  return std::ranges::equal(AllCategories(), other.AllCategories(), {}, &NamedCategory::Code, &NamedCategory::Code);
+}
+
+std::vector<PlacedCategory> PlaceByCategory(std::span<const CategoryEntry> entries, TieRule rule,
+                                            const Progress& progress) {
   std::map<CategoryCode, PlacedList> byCode;
-  for (const CategoryEntry& entry : entries) byCode[entry.Code].push_back(entry.Overall);
+  for (int count = 0; const CategoryEntry& entry : entries) {
+    byCode[entry.Code].push_back(entry.Overall);
+    ReportProgress(progress, ++count);
+  }
 
   std::vector<PlacedCategory> categories;
   for (auto& [code, members] : byCode) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "event/layout.h"
+#include "event/progress.h"
 #include "placing/places.h"
 
 namespace lapwell::placing {
@@ -40,6 +41,9 @@ class CategoryScheme {
   // The room that their names take in a list.
   int NameWidth() const;
 
+  // Whether both have the same categories, by whatever names.
+  bool HasCodesOf(const CategoryScheme& other) const;
+
  private:
   struct Letter {
     char Code;
@@ -72,7 +76,8 @@ struct PlacedCategory {
 };
 
 // The categories that have members, in the order of their codes.
-std::vector<PlacedCategory> PlaceByCategory(std::span<const CategoryEntry> entries, TieRule rule);
+std::vector<PlacedCategory> PlaceByCategory(std::span<const CategoryEntry> entries, TieRule rule,
+                                            const Progress& progress = {});
 
 // Those of `selectedCodes`, each once, in the order of choice.
 std::vector<PlacedCategory> OnlySelected(std::vector<PlacedCategory> categories,

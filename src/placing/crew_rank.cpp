@@ -26,8 +26,9 @@ std::vector<std::string> BibsOfUnlistedTeams(const PlacingRun& run, std::span<co
   std::vector<std::string> bibs;
   for (const TeamScoreEntry& team : teams) {
     if (TeamName(run.Event.Settings, team.Team)) continue;
-    for (const TeamEntry& member : team.Members)
+    for (const TeamEntry& member : team.Members) {
       bibs.emplace_back(FieldOf(run.Entries.Record(member.Overall.Record), bib));
+    }
   }
   return bibs;
 }

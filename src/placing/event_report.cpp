@@ -32,19 +32,6 @@ ReportPart OverallPart(const ReportSource& source, const RacerLayout& layout, st
           .MarksEnd = !next};
 }
 
-std::vector<PlacedCategory> ListedCategories(const ReportSource& source, const CategoryScheme& scheme,
-                                             const PlacedList& placed, const Progress& progress) {
-  std::vector<CategoryEntry> entries;
-  entries.reserve(placed.size());
-  for (const PlacedEntry& entry : placed) {
-    entries.push_back({entry, scheme.CodeOf(source.Entries.Record(entry.Record))});
-    ReportProgress(progress, static_cast<int>(entries.size()));
-  }
-  std::vector<PlacedCategory> categories = PlaceByCategory(entries, source.Options.TieRule);
-  if (!source.Options.SelectedCategories) return categories;
-  return OnlySelected(std::move(categories), source.Options.SelectedCodes);
-}
-
 // "3723.40 (1:02:03.40)". Unlike a clock text it keeps all its hours, of which a team can have many.
 std::string TimeScoreText(Hundredths score) {
   const auto twoDigits = [](std::int64_t number) { return FitRight("0" + std::to_string(number), 2); };
@@ -84,7 +71,8 @@ ReportPart TeamPart(const ReportSource& source, std::span<const TeamScoreEntry> 
 
 }  // namespace
 
-Report CategoryReport(const ReportSource& source, const PlacedList& placed, const Progress& progress) {
+Report CategoryReport(const ReportSource& source, const PlacedList& placed,
+                      std::span<const PlacedCategory> categories) {
   const EventSettings& settings = source.Event.Settings;
   const Results results = settings.AnyCategories ? source.Options.Results : Results::OverallOnly;
   const RacerLayout layout(source.Event, source.Extras, PlaceColumns::PlaceOnly);
@@ -99,11 +87,10 @@ Report CategoryReport(const ReportSource& source, const PlacedList& placed, cons
     report.Parts.push_back(OverallPart(source, layout, OverallSections(placed, blockOf), next));
   }
   if (results != Results::OverallOnly) {
-    const CategoryScheme scheme(source.Event);
     report.Parts.push_back(
         {.Heading = {Title(source, "PLACING BY CATEGORIES", "CATEGORY PLACING FOR"), NameAndDate(settings)},
          .ColumnHeadings = layout.ColumnHeadings(),
-         .Sections = CategorySections(ListedCategories(source, scheme, placed, progress), scheme, blockOf),
+         .Sections = CategorySections(categories, CategoryScheme(source.Event), blockOf),
          .Style = {.NewPageEach = source.Options.NewPagePerCategory}});
   }
   return report;

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "event/entry_file.h"
-#include "event/progress.h"
 #include "placing/options.h"
 #include "placing/racer_layout.h"
 #include "placing/report.h"
@@ -23,7 +22,7 @@ struct ReportSource {
 };
 
 // An event without categories gets its overall results, whatever the options ask for.
-Report CategoryReport(const ReportSource& source, const PlacedList& placed, const Progress& progress = {});
+Report CategoryReport(const ReportSource& source, const PlacedList& placed, std::span<const PlacedCategory> categories);
 
 // The team's name, which is empty where the event names no teams. Nothing for a number that its list lacks.
 std::optional<std::string> TeamName(const EventSettings& settings, int team);

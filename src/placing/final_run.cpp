@@ -75,12 +75,16 @@ Next PlacingPass(Placing& placing) {
 }
 
 // The team number of everyone who has a place or is about to get one.
-std::vector<int> FinishersTeams(const PlacingRun& run) {
+std::vector<int> FinishersTeams(const PlacingRun& run, const Progress& progress) {
   std::vector<int> teams;
+  const auto add = [&](RecordNumber record) {
+    teams.push_back(TeamOf(run, record));
+    ReportProgress(progress, static_cast<int>(teams.size()));
+  };
   if (NeedsPlacingPass(run)) {
-    for (const SortEntry& finisher : run.Finishers) teams.push_back(TeamOf(run, finisher.Record));
+    for (const SortEntry& finisher : run.Finishers) add(finisher.Record);
   } else {
-    for (const PlacedEntry& entry : run.Placed) teams.push_back(TeamOf(run, entry.Record));
+    for (const PlacedEntry& entry : run.Placed) add(entry.Record);
   }
   return teams;
 }
@@ -92,7 +96,7 @@ Next EliminateTeams(Placing& placing) {
   Console& console = placing.Program.Console;
   const int teamMembers = placing.Run.Event.Settings.TeamMembers;
   std::vector<int>& teams = placing.Run.EliminatedTeams;
-  teams = TeamElimination(FinishersTeams(placing.Run), teamMembers);
+  teams = TeamElimination(FinishersTeams(placing.Run, StartProgress(console, " LOADING: ")), teamMembers);
   if (teams.size() >= kEliminatedTeamLimit) {
     if (!TooManyEliminatedBox(console, teamMembers)) return Restart;
     teams.resize(kEliminatedTeamLimit);

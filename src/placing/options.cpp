@@ -9,6 +9,13 @@ OptionGroup TitledGroup(const Caption& title, int col, const std::vector<std::st
 
 }  // namespace
 
+std::vector<PlacedCategory> ListedCategories(std::span<const CategoryEntry> entries, const PlacingOptions& options,
+                                             const Progress& progress) {
+  std::vector<PlacedCategory> categories = PlaceByCategory(entries, options.TieRule, progress);
+  if (!options.SelectedCategories) return categories;
+  return OnlySelected(std::move(categories), options.SelectedCodes);
+}
+
 OptionGroup OutputGroup(int titleRow, Destination& output) {
   return TitledGroup({" Send Output To: ", {titleRow, 8}}, 7,
                      {"Screen", "Printer", "File (Bib & Place Only) ", "File (All Information)"}, output);

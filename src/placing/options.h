@@ -1,6 +1,7 @@
 // What the operator chooses for any placing, of one event or of a series, and the option groups that ask for it.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ struct PlacingOptions {
   bool NewPagePerCategory = false;
   PrintOptions Print;
 };
+
+// Places the entries within their categories, and gives those categories that the options ask for.
+std::vector<PlacedCategory> ListedCategories(std::span<const CategoryEntry> entries, const PlacingOptions& options,
+                                             const Progress& progress);
 
 // Each is framed, with its title in the frame on `titleRow` and its options on the rows below.
 OptionGroup OutputGroup(int titleRow, Destination& output);

@@ -6,8 +6,32 @@
 namespace lapwell::placing {
 namespace {
 
+std::vector<CategoryEntry> BuildCategoryEntries(const PlacingRun& run, const Progress& progress) {
+  const CategoryScheme scheme(run.Event);
+  std::vector<CategoryEntry> entries;
+  entries.reserve(run.Placed.size());
+  for (const PlacedEntry& entry : run.Placed) {
+    entries.push_back({entry, scheme.CodeOf(run.Entries.Record(entry.Record))});
+    ReportProgress(progress, static_cast<int>(entries.size()));
+  }
+  return entries;
+}
+
+std::vector<PlacedCategory> PlaceCategories(const Placing& placing) {
+  Console& console = placing.Program.Console;
+  const FinalOptions& options = placing.Options;
+  if (!placing.Run.Event.Settings.AnyCategories || options.Results == Results::OverallOnly) return {};
+
+  const bool overallOnScreen = options.Output == Destination::Screen && options.Results == Results::Both;
+  const std::vector<CategoryEntry> entries =
+      BuildCategoryEntries(placing.Run, overallOnScreen ? Progress{} : StartProgress(console, "PLACING: "));
+  std::vector<PlacedCategory> categories = ListedCategories(entries, options, StartProgress(console, " SORTING: "));
+  BlankStatusLine(console);
+  return categories;
+}
+
 Report MakeReport(Placing& placing) {
-  return CategoryReport(SourceOf(placing), placing.Run.Placed, StartProgress(placing.Program.Console, "PLACING: "));
+  return CategoryReport(SourceOf(placing), placing.Run.Placed, PlaceCategories(placing));
 }
 
 }  // namespace

@@ -42,9 +42,7 @@ class Printing {
     }
     PrintColumnHeadings(part);
     for (const ReportBlock& block : section.Blocks) {
-      if (!CheckPrintInterrupt()) return false;
-      // The first block stays with its headings.
-      if (&block != &section.Blocks.front() && !MakeRoomForBlock(part)) return false;
+      if (!CheckPrintInterrupt() || !MakeRoomForBlock(part)) return false;
       PrintBlock(block);
     }
     return true;

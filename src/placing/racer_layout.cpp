@@ -55,14 +55,14 @@ void RacerLayout::LayOutLead(PlaceColumns places) {
   const bool twoPlaces = places != PlaceColumns::PlaceOnly;
   heading_ = lead.Heading + "      NAME              ";
   firstPlaceCol_ = lead.PlaceCol;
-  bib_ = {lead.BibCol, twoPlaces ? 3 : 2};
+  bib_ = {lead.BibCol, 3};
   name_ = {lead.NameCol, 4};
   lastField_ = name_.FieldNumber;
 
   // A second place takes the room of the legs' column. Their names then stand under the bib or, where that would cover
   // a leg's own bib or name, under the places.
   const BlanksCode repeated = event_.Settings.BlanksCode;
-  leg_ = twoPlaces && (repeated.Bib || repeated.Name) ? Slot{3, 2} : Slot{13, 3};
+  leg_ = {twoPlaces && (repeated.Bib || repeated.Name) ? 3 : 13, twoPlaces && repeated.Bib ? 2 : 3};
   legsBelowName_ = twoPlaces && HasLegs();
 }
 
@@ -85,6 +85,7 @@ void RacerLayout::LayOutLegs() {
     if (column.Kind == Seconds) legCells_.push_back(std::exchange(cells, {}));
   }
   if (settings.IntervalStart) legCells_.erase(legCells_.begin());  // The start time is not a leg.
+  if (legsBelowName_) ownLineCells_ = std::exchange(legCells_.front(), {});
 }
 
 RacerLayout::Slot RacerLayout::AddHeading(std::string_view text) {
@@ -101,51 +102,66 @@ BlockStyle RacerLayout::Style() const {
           .EmptyLinesInFile = HasLegs() && !extraLine ? 2 : 1};
 }
 
-// With one leg, each item in the file simply follows the one before.
-ReportItem RacerLayout::Item(std::string text, Slot slot) const {
-  return {std::move(text), slot.ColumnPosition, HasLegs() ? slot.FieldNumber : 0};
+void RacerLayout::Line::Add(std::string text, Slot slot) {
+  // A later leg's bib and the leg's name have one field number, and each gets all its tabs.
+  if (slot.FieldNumber <= LastField) LastField = 0;
+  Items.push_back({std::move(text), slot.ColumnPosition, TabByField ? slot.FieldNumber - LastField : 1});
+  LastField = slot.FieldNumber;
+}
+
+// The leg's name goes between its cells, where its column is.
+void RacerLayout::AddLeg(Line& line, std::string_view record, int leg) const {
+  const std::vector<Cell>& cells = legCells_[leg - 1];
+  const auto afterName =
+      std::ranges::find_if(cells, [&](const Cell& cell) { return cell.At.ColumnPosition >= leg_.ColumnPosition; });
+  AddCells(line, record, {cells.begin(), afterName});
+  if (HasLegs()) line.Add(event_.Settings.LegName[leg - 1], leg_);
+  AddCells(line, record, {afterName, cells.end()});
+  if (HasLegs()) line.Add(std::string(FieldOf(record, event_.Layout.LegTime(leg))), split_);
+  if (extras_.StartEnd) line.Add(ClockReading(record, event_.Layout, 1), split_);
+}
+
+void RacerLayout::AddCells(Line& line, std::string_view record, std::span<const Cell> cells) {
+  for (const auto& [source, at] : cells) {
+    const std::string_view text = FieldOf(record, source);
+    line.Add(source.Kind == ColumnKind::Bib ? STRIP(text) : std::string(text), at);
+  }
 }
 
 ReportBlock RacerLayout::PrintRacerLine(std::string_view record, std::initializer_list<Place> places) const {
   const ColumnLayout& layout = event_.Layout;
-  const auto field = [&](const Column& column) { return std::string(FieldOf(record, column)); };
   ReportBlock block;
-  ReportLine line;
-  for (const Place place : places) {
-    line.push_back({STRIP(PlaceText(place)), firstPlaceCol_ + kPlaceColumnWidth * static_cast<int>(line.size())});
+  Line line;
+  const auto endLine = [&] { block.Lines.push_back(std::exchange(line, {.TabByField = true}).Items); };
+  for (int col = firstPlaceCol_; const Place place : places) {
+    line.Items.push_back({STRIP(PlaceText(place)), col});
     block.BibPlaceItems.push_back(PlaceText(place));
+    col += kPlaceColumnWidth;
   }
-  block.BibPlaceItems.push_back(field(layout.Nth(ColumnKind::Bib, 1)));
+  block.BibPlaceItems.emplace_back(FieldOf(record, layout.Nth(ColumnKind::Bib, 1)));
 
+  AddCells(line, record, ownLineCells_);
   for (int leg = 1; leg <= event_.Settings.NumLegs; ++leg) {
-    for (const auto& [source, at] : legCells_[leg - 1]) {
-      line.push_back(Item(source.Kind == ColumnKind::Bib ? STRIP(field(source)) : field(source), at));
-    }
-    if (leg == 1 && legsBelowName_) block.Lines.push_back(std::exchange(line, {}));
-    if (HasLegs()) {
-      const auto after = std::ranges::upper_bound(line, leg_.ColumnPosition, {}, &ReportItem::Col);
-      line.insert(after, Item(event_.Settings.LegName[leg - 1], leg_));
-      line.push_back(Item(field(layout.LegTime(leg)), split_));
-    }
-    if (extras_.StartEnd) line.push_back(Item(ClockReading(record, layout, 1), split_));
-    block.Lines.push_back(std::exchange(line, {}));
+    if (leg > 1 || legsBelowName_) endLine();
+    AddLeg(line, record, leg);
   }
-  block.Lines.back().push_back(Item(field(layout.FinalTimeText()), final_));
+  line.Add(std::string(FieldOf(record, layout.FinalTimeText())), final_);
+  endLine();
   if (extras_.Pace || extras_.StartEnd) block.Lines.push_back(PaceAndEndLine(record));
   return block;
 }
 
 ReportLine RacerLayout::PaceAndEndLine(std::string_view record) const {
-  ReportLine line;
+  Line line{.TabByField = HasLegs()};
   if (extras_.Pace) {
     const std::string time = TimeText(PaceOf(FinalTime(record, event_.Layout), *extras_.Pace));
     const std::string text = PaceText(time, *extras_.Pace);
     // The time gives up its blanks where the text would run into the end time.
     const bool fits = !extras_.StartEnd || name_.ColumnPosition + std::ssize(text) <= split_.ColumnPosition;
-    line.push_back(Item(fits ? text : PaceText(STRIP(time), *extras_.Pace), name_));
+    line.Add(fits ? text : PaceText(STRIP(time), *extras_.Pace), name_);
   }
-  if (extras_.StartEnd) line.push_back(Item(ClockReading(record, event_.Layout, 2), split_));
-  return line;
+  if (extras_.StartEnd) line.Add(ClockReading(record, event_.Layout, 2), split_);
+  return line.Items;
 }
 
 }  // namespace lapwell::placing

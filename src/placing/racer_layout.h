@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,10 +45,20 @@ class RacerLayout {
     Slot At;
   };
 
+  // A line of a block in the making.
+  struct Line {
+    ReportLine Items;
+    bool TabByField = false;  // In the file, each item is tabbed to its field instead of following the one before.
+    int LastField = 0;
+
+    void Add(std::string text, Slot slot);
+  };
+
   void LayOutLead(PlaceColumns places);
   void LayOutLegs();
   Slot AddHeading(std::string_view text);
-  ReportItem Item(std::string text, Slot slot) const;
+  void AddLeg(Line& line, std::string_view record, int leg) const;
+  static void AddCells(Line& line, std::string_view record, std::span<const Cell> cells);
   ReportLine PaceAndEndLine(std::string_view record) const;
   bool HasLegs() const { return event_.Settings.NumLegs > 1; }
   bool HasSplitColumn() const { return HasLegs() || extras_.StartEnd; }
@@ -64,6 +75,7 @@ class RacerLayout {
   Slot split_;
   Slot final_;
   std::vector<std::vector<Cell>> legCells_;  // Each leg's bib, name and extra columns, where it has them.
+  std::vector<Cell> ownLineCells_;           // With legsBelowName_, those of the first leg are here instead.
 };
 
 }  // namespace lapwell::placing

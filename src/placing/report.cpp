@@ -35,8 +35,9 @@ std::vector<ReportSection> OverallSections(std::span<const PlacedEntry> placed, 
 std::vector<ReportSection> CategorySections(std::span<const PlacedCategory> categories, const CategoryScheme& scheme,
                                             const BlockMaker& blockOf) {
   std::vector<ReportSection> sections;
-  for (const auto& [code, members] : categories)
+  for (const auto& [code, members] : categories) {
     sections.push_back({scheme.HeadingOf(code), BlocksOf(members, blockOf)});
+  }
   return sections;
 }
 

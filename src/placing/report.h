@@ -19,8 +19,8 @@ namespace lapwell::placing {
 
 struct ReportItem {
   std::string Text;
-  int Col = 1;          // On the screen and on paper.
-  int FieldNumber = 0;  // In the FullResultsFile, so many tabs lie before it on its line; but it has at least one.
+  int Col = 1;   // On the screen and on paper.
+  int Tabs = 1;  // Before it in the FullResultsFile.
 };
 
 using ReportLine = std::vector<ReportItem>;

@@ -1,7 +1,5 @@
 #include "placing/result_files.h"
 
-#include <algorithm>
-
 #include "platform/code_page.h"
 #include "toolkit/text.h"
 
@@ -18,12 +16,7 @@ void AddQuotedLine(std::string& bytes, const std::vector<std::string>& items) {
 }
 
 void AddLine(std::string& bytes, const ReportLine& line) {
-  int lastField = 0;
-  for (const ReportItem& item : line) {
-    const int tabs = std::max(item.FieldNumber - lastField, 1);
-    bytes.append(tabs, '\t') += ExportText(TrimCtl(item.Text, Trim::Right));
-    lastField += tabs;
-  }
+  for (const ReportItem& item : line) bytes.append(item.Tabs, '\t') += ExportText(TrimCtl(item.Text, Trim::Right));
   EndLines(bytes, 1);
 }
 

@@ -6,7 +6,6 @@
 #include "toolkit/screen/keyboard.h"
 #include "toolkit/screen/window.h"
 #include "toolkit/text.h"
-#include "toolkit/widgets/masked_entry.h"
 
 namespace lapwell::placing {
 namespace {
@@ -16,24 +15,42 @@ constexpr Position kPositionText{2, 1};
 int RowCount(const GridTable& table) { return static_cast<int>(table.Rows.size()); }
 int CellCount(const GridTable& table) { return static_cast<int>(table.Cells.size()); }
 
+int Width(const GridCell& cell) { return static_cast<int>(cell.Field.EntryMask.size()); }
+
+// Where its bars stand in a line that begins, with 0, at the window's left edge before any scroll.
+int LeftBar(const GridTable& table, const GridCell& cell) { return cell.Col - 2 - table.Window.Left; }
+int RightBar(const GridTable& table, const GridCell& cell) { return LeftBar(table, cell) + Width(cell) + 3; }
+
 std::string RowLine(const GridTable& table, int row) {
-  std::string line(table.Window.Width(), ' ');
-  for (int cell = 0; cell < CellCount(table); ++cell) {
-    const auto& [col, mask] = table.Cells[cell];
-    const std::string text = kVerticalLine + (" " + FitLeft(table.Rows[row][cell], mask.size()) + " ") + kVerticalLine;
-    line.replace(col - 2 - table.Window.Left, text.size(), text);
+  std::string line;
+  for (int i = 0; i < CellCount(table); ++i) {
+    const GridCell& cell = table.Cells[i];
+    line.resize(LeftBar(table, cell), ' ');
+    line += kVerticalLine + (" " + FitLeft(table.Rows[row][i], Width(cell)) + " ") + kVerticalLine;
   }
   return line;
+}
+
+std::string VisiblePart(const GridTable& table, std::string_view line) {
+  return FitLeft(line, table.FirstVisibleCol + table.Window.Width()).substr(table.FirstVisibleCol);
+}
+
+void ScrollToCursor(GridTable& table) {
+  const GridCell& cell = table.Cells[table.CurrentCell];
+  table.FirstVisibleRow =
+      std::clamp(table.FirstVisibleRow, table.CurrentRow - table.Window.Height() + 1, table.CurrentRow);
+  table.FirstVisibleCol =
+      std::clamp(table.FirstVisibleCol, RightBar(table, cell) - table.Window.Width() + 1, LeftBar(table, cell));
 }
 
 void Draw(Console& console, const GridTable& table) {
   const Rect window = table.Window;
   int screenRow = window.Top - static_cast<int>(table.HeaderLines.size());
   for (const std::string& line : table.HeaderLines) {
-    VidPrint(console, FitLeft(line, window.Width()), {screenRow++, window.Left}, Colour::Blanks);
+    VidPrint(console, VisiblePart(table, line), {screenRow++, window.Left}, Colour::Blanks);
   }
   for (int row = table.FirstVisibleRow; row < RowCount(table) && screenRow <= window.Bottom; ++row) {
-    VidPrint(console, RowLine(table, row), {screenRow++, window.Left},
+    VidPrint(console, VisiblePart(table, RowLine(table, row)), {screenRow++, window.Left},
              row == table.CurrentRow ? Colour::SpreadsheetHighlight : Colour::Spreadsheet);
   }
   VidChars(console, FitRight(table.CurrentRow + 1, 5) + "/" + std::to_string(RowCount(table)) + "     ", kPositionText);
@@ -44,7 +61,7 @@ void Draw(Console& console, const GridTable& table) {
 void MoveToCell(GridTable& table, int cell, int step) {
   const int cells = CellCount(table);
   for (int at = table.CurrentRow * cells + cell; at >= 0 && at < RowCount(table) * cells; at += step) {
-    if (IsBlank(table.Cells[at % cells].Template)) continue;
+    if (IsBlank(table.Cells[at % cells].Field.EntryMask)) continue;
     table.CurrentRow = at / cells;
     table.CurrentCell = at % cells;
     return;
@@ -59,8 +76,8 @@ void Move(GridTable& table, Key key) {
   using enum KeyName;
   switch (key.Name()) {
     case Right:
-    case Tab:
-    case Enter: return MoveToCell(table, table.CurrentCell + 1, 1);
+    case Tab: return MoveToCell(table, table.CurrentCell + 1, 1);
+    case Enter: return MoveToCell(table, table.CurrentCell + 1 + table.Cells[table.CurrentCell].EnterSkip, 1);
     case Left:
     case ShiftTab: return MoveToCell(table, table.CurrentCell - 1, -1);
     case Home:
@@ -87,15 +104,17 @@ bool LeavesGrid(Key key) {
 // leave "2  3".
 Key EditCell(Console& console, GridTable& table, EntryCursor& cursor) {
   const GridCell& cell = table.Cells[table.CurrentCell];
-  const Position at{table.Window.Top + table.CurrentRow - table.FirstVisibleRow, cell.Col};
+  const Position at{table.Window.Top + table.CurrentRow - table.FirstVisibleRow, cell.Col - table.FirstVisibleCol};
   const VideoInfo video = VideoInit(console);
   Cursor(console) = {at, true, cursor.Insert ? video.Insert : video.Overwrite};
   while (!KeyReady(console)) WaitForEvent(console);
 
   std::string& text = table.Rows[table.CurrentRow][table.CurrentCell];
-  if (IsDigit(KeyPeek(console).value_or(Key{}).Char())) text.clear();
+  MaskedField field = cell.Field;
+  field.AutoAdvance = true;
+  if (field.EntryMask.front() == '#' && IsDigit(KeyPeek(console).value_or(Key{}).Char())) text.clear();
   cursor.Position = 1;
-  return STRNGIN(console, at, text, {.EntryMask = cell.Template, .AutoAdvance = true}, cursor);
+  return STRNGIN(console, at, text, field, cursor);
 }
 
 }  // namespace
@@ -103,8 +122,7 @@ Key EditCell(Console& console, GridTable& table, EntryCursor& cursor) {
 Key RowGrid(Console& console, GridTable& table) {
   MoveToCell(table, table.CurrentCell, 1);
   for (EntryCursor cursor;;) {
-    table.FirstVisibleRow =
-        std::clamp(table.FirstVisibleRow, table.CurrentRow - table.Window.Height() + 1, table.CurrentRow);
+    ScrollToCursor(table);
     Draw(console, table);
     const Key key = EditCell(console, table, cursor);
     if (LeavesGrid(key)) return key;

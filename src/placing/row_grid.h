@@ -5,15 +5,21 @@
 #include <vector>
 
 #include "toolkit/screen/console.h"
+#include "toolkit/widgets/masked_entry.h"
 
 namespace lapwell::placing {
 
 struct GridCell {
-  int Col = 1;           // Of its first character. Its bars stand two columns away.
-  std::string Template;  // As STRNGIN takes it. A cell with a blank one is read-only, and the cursor passes over it.
+  int Col = 1;  // Of its first character, before any sideways scroll. Its bars stand two columns away.
+
+  // Its template and allowed letters; ColumnField gives those of an entry column. A cell with a blank template is
+  // read-only, and the cursor passes over it.
+  MaskedField Field;
+  int EnterSkip = 0;  // So many of the following cells are passed over by Enter.
 };
 
-// Rows and cells count from 0. There must be a row, and a cell that can be edited.
+// Rows and cells count from 0. There must be a row, and a cell that can be edited. The cells run from left to right,
+// and each fits the window with its bars.
 struct GridTable {
   Rect Window;
   std::vector<std::string> HeaderLines;  // The last stands just above the window.
@@ -22,10 +28,11 @@ struct GridTable {
   int CurrentRow = 0;
   int CurrentCell = 0;
   int FirstVisibleRow = 0;
+  int FirstVisibleCol = 0;  // So many columns have scrolled off to the left.
 };
 
 // Draws the grid and edits it until Esc, one of F1 to F8 or an Alt key of the menu bar, which it returns. A digit typed
-// as the first key in a cell replaces what is there.
+// as the first key in a cell of numbers replaces what is there.
 Key RowGrid(Console& console, GridTable& table);
 
 }  // namespace lapwell::placing

@@ -16,6 +16,18 @@ bool GoesOnAfter(Console& console, Rect interior, const std::vector<Caption>& li
   return goesOn;
 }
 
+// Gives the teams for which there was no room.
+std::span<const int> ShowTeamNumbers(Console& console, std::span<const int> teams, int lastRow) {
+  for (Position at{5, 1}; !teams.empty(); teams = teams.subspan(1)) {
+    const std::string text = "  [" + SignedText(teams.front()) + " ]  ";
+    if (at.Col + std::ssize(text) - 1 > kScreenCols) at = {at.Row + 1, 1};
+    if (at.Row > lastRow) break;
+    VidPrint(console, text, at, Colour::Window2);
+    at.Col += static_cast<int>(text.size());
+  }
+  return teams;
+}
+
 }  // namespace
 
 DialogResult TeamScoringDialog(Console& console, int teamMembers, TeamExclusion& exclusion) {
@@ -59,21 +71,18 @@ bool TooManyEliminatedBox(Console& console, int teamMembers) {
 }
 
 bool ListEliminatedTeams(Console& console, std::span<const int> teams, int teamMembers) {
-  ClearScreen(console, 1, Colour::Window1Highlight);
-  if (teams.empty()) VidPrint(console, " NONE ", {9, 37}, Colour::Window2);
-  Position at{5, 1};
-  for (const int team : teams) {
-    const std::string text = "  [" + SignedText(team) + " ]  ";
-    if (at.Col + std::ssize(text) - 1 > kScreenCols) at = {at.Row + 1, 1};
-    VidPrint(console, text, at, Colour::Window2);
-    at.Col += static_cast<int>(text.size());
-  }
-  return GoesOnAfter(console, {19, 13, 22, 68},
-                     Stacked({19, 16}, {"Members of the teams (listed by team number, above)",
-                                        "will be eliminated from scoring since less than" + SignedText(teamMembers),
-                                        "members of the team completed the race.",
-                                        "Press <ENTER> to continue.  <ESC> to start over."}),
-                     Colour::Window2);
+  constexpr Rect kWindow{19, 13, 22, 68};
+  const std::vector<Caption> lines = Stacked(
+      {19, 16}, {"Members of the teams (listed by team number, above)",
+                 "will be eliminated from scoring since less than" + SignedText(teamMembers),
+                 "members of the team completed the race.", "Press <ENTER> to continue.  <ESC> to start over."});
+  do {
+    ClearScreen(console, 1, Colour::Window1Highlight);
+    if (teams.empty()) VidPrint(console, " NONE ", {9, 37}, Colour::Window2);
+    teams = ShowTeamNumbers(console, teams, kWindow.Top - 2);
+    if (!GoesOnAfter(console, kWindow, lines, Colour::Window2)) return false;
+  } while (!teams.empty());
+  return true;
 }
 
 std::optional<Leave> TeamCodePrompt(Console& console, const std::string& bib) {

@@ -13,7 +13,8 @@ namespace lapwell::placing {
 
 DialogResult TeamScoringDialog(Console& console, int teamMembers, TeamExclusion& exclusion);
 
-// Both give true to go on, and false to start over. The first says that kEliminatedTeamLimit has been reached.
+// Both give true to go on, and false to start over. The first says that kEliminatedTeamLimit has been reached. The
+// second shows a list that is too long for the screen a part at a time.
 bool TooManyEliminatedBox(Console& console, int teamMembers);
 bool ListEliminatedTeams(Console& console, std::span<const int> teams, int teamMembers);
 

@@ -55,8 +55,9 @@ std::vector<TeamEntry> LeaveOut(std::vector<TeamEntry> entries, std::span<const 
       if (place != Place{}) kept.back().Overall.Place = place - closedUp;
     }
     // Those who go free only places that their tie took up, whichever rule it was numbered by.
-    if (next != entries.end())
+    if (next != entries.end()) {
       closedUp += std::min(gone, OverallPlace(*next).Value - place.Value - (stillHeld ? 1 : 0));
+    }
   }
   return kept;
 }

@@ -15,6 +15,7 @@ namespace lapwell::series {
 // What a scoring run has come to. It is kept so that a failed output need not cost the operator's adjustments.
 struct Scoring {
   Event First;
+  Event Last;  // Of those added so far.
   int OptionsFocus = kOutputGroup;
   series::Stage Stage;
   std::optional<placing::Report> Report;

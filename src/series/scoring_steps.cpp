@@ -28,6 +28,21 @@ Step<Merge> SendResults(Merge& merge) {
   return OpenFileDialog;
 }
 
+std::string FileLabel(int number) { return "FILE #" + std::to_string(number) + ": "; }
+
+std::vector<placing::PlacedCategory> PlaceStageCategories(const Merge& merge, const placing::PlacedList& placed) {
+  if (!ListsCategories(merge.Scoring.First, merge.Options)) return {};
+  Console& console = merge.Program.Console;
+  const Stage& stage = merge.Scoring.Stage;
+  placing::ShowActivity(console, " SORTING ");
+  std::vector<placing::CategoryEntry> entries;
+  for (const placing::PlacedEntry& entry : placed) entries.push_back({entry, stage.Entry(entry.Record).Category});
+  std::vector<placing::PlacedCategory> categories =
+      ListedCategories(entries, merge.Options, StartProgress(console, FileLabel(stage.NumEvents)));
+  ClearStatusLine(console);
+  return categories;
+}
+
 Step<Merge> RankStageEntries(Merge& merge) {
   Console& console = merge.Program.Console;
   Scoring& scoring = merge.Scoring;
@@ -54,21 +69,23 @@ Step<Merge> RankStageEntries(Merge& merge) {
   // An adjustment may have given a place that lies before or beyond those of its group.
   SortByPlace(*placed);
   const std::string title = merge.Answers.EventName + "   " + merge.Answers.EventDate;
-  scoring.Report = StageReport(title, scoring.First, scoring.Stage, *placed, merge.Options);
+  scoring.Report =
+      StageReport({title, scoring.First, scoring.Last, scoring.Stage, *placed, PlaceStageCategories(merge, *placed)},
+                  merge.Options);
   return SendResults;
 }
 
-void AddEventFromDisk(Program& program, Stage& stage, int number, const std::string& path) {
+void AddEventFromDisk(Program& program, Scoring& scoring, int number, const std::string& path) {
   program.Shared.FileName = path;
-  const ColumnLayout layout = ReadEventFile(program.Disks, path).Layout;
+  scoring.Last = ReadEventFile(program.Disks, path);
+  const ColumnLayout& layout = scoring.Last.Layout;
   const EntryFile entries = ReadEntryFile(program.Disks, path, layout.TotalWidth());
 
   // Opening would make an empty index, in which nobody is found.
   if (!Check(FileExists(program.Disks, BibIndexName(path, 1)))) Raise(kErrIndexCorrupt);
   IndexBlock index;
   if (!OpenIndexOrExplain(program, index, path, 1)) Raise(kErrBibsNotIndexed);
-  AddLaterEvent(stage, number, layout, entries, index,
-                StartProgress(program.Console, "FILE #" + std::to_string(number) + ": "));
+  AddLaterEvent(scoring.Stage, number, layout, entries, index, StartProgress(program.Console, FileLabel(number)));
 }
 
 Step<Merge> CombineEvents(Merge& merge) {
@@ -83,7 +100,7 @@ Step<Merge> CombineEvents(Merge& merge) {
   stage = CombineFirstEvent(first, entries, numEvents, StartProgress(program.Console, "COMBINING: "));
   WriteStageRecords(stageFile, stage.Records);
   for (int number = 2; number <= numEvents; ++number) {
-    AddEventFromDisk(program, stage, number, merge.Paths[number - 1]);
+    AddEventFromDisk(program, merge.Scoring, number, merge.Paths[number - 1]);
     WriteStageRecords(stageFile, stage.Records);
   }
   Check(FileClose(stageFile));
@@ -91,8 +108,7 @@ Step<Merge> CombineEvents(Merge& merge) {
 }
 
 bool SelectsCategories(const Merge& merge) {
-  return merge.Scoring.First.Settings.AnyCategories && merge.Options.SelectedCategories &&
-         merge.Options.Results != placing::Results::OverallOnly;
+  return merge.Options.SelectedCategories && ListsCategories(merge.Scoring.First, merge.Options);
 }
 
 Step<Merge> AskOptions(Merge& merge) {
@@ -104,8 +120,9 @@ Step<Merge> AskOptions(Merge& merge) {
 Step<Merge> AskPrinter(Merge& merge) {
   if (merge.Options.Output != placing::Destination::Printer) return CombineEvents;
   Program& program = merge.Program;
-  if (PrinterSetupDialog(program, Window2(program.Console), merge.Options.Print) == DialogResult::Ok)
+  if (PrinterSetupDialog(program, Window2(program.Console), merge.Options.Print) == DialogResult::Ok) {
     return TestPrinter;
+  }
   return SelectsCategories(merge) ? AskCategories : AskOptions;
 }
 

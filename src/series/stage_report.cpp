@@ -26,7 +26,7 @@ std::string StageHeading(const EventSettings& settings) {
   return heading + "  EVENT " + "    TIME     " + " TOTAL TIME";
 }
 
-placing::ReportBlock StageBlock(Place place, const StageRecord& record) {
+placing::ReportBlock PrintStageLine(Place place, const StageRecord& record) {
   placing::ReportBlock block{std::vector<placing::ReportLine>(record.EventTimes.size()),
                              {placing::PlaceText(place), record.Bib}};
   placing::ReportLine& opening = block.Lines.front();
@@ -39,20 +39,18 @@ placing::ReportBlock StageBlock(Place place, const StageRecord& record) {
 
   const int eventField = static_cast<int>(opening.size()) + 1;
   for (std::size_t event = 0; event < block.Lines.size(); ++event) {
-    block.Lines[event].push_back({std::to_string(event + 1), col + kEventOffset, eventField});
+    block.Lines[event].push_back({std::to_string(event + 1), col + kEventOffset, event == 0 ? 1 : eventField});
     block.Lines[event].push_back({record.EventTimes[event], col + kTimeOffset});
   }
   block.Lines.back().push_back({record.TotalTime, col + kTotalOffset});
   return block;
 }
 
-std::vector<placing::PlacedCategory> PlaceStageCategories(const Stage& stage, const placing::PlacedList& placed,
-                                                          const placing::PlacingOptions& options) {
-  std::vector<placing::CategoryEntry> entries;
-  for (const PlacedEntry& entry : placed) entries.push_back({entry, stage.Entry(entry.Record).Category});
-  std::vector<placing::PlacedCategory> categories = PlaceByCategory(entries, options.TieRule);
-  if (!options.SelectedCategories) return categories;
-  return OnlySelected(std::move(categories), options.SelectedCodes);
+// The last event names the categories, unless its names are for other categories than those that were placed.
+placing::CategoryScheme NamingScheme(const Event& first, const Event& last) {
+  const placing::CategoryScheme placedBy(first);
+  const placing::CategoryScheme latest(last);
+  return latest.HasCodesOf(placedBy) ? latest : placedBy;
 }
 
 placing::Report EmptyReport(int numEvents) {
@@ -69,12 +67,16 @@ placing::Report EmptyReport(int numEvents) {
 
 }  // namespace
 
-placing::Report StageReport(const std::string& title, const Event& first, const Stage& stage,
-                            const placing::PlacedList& placed, const placing::PlacingOptions& options) {
+bool ListsCategories(const Event& first, const placing::PlacingOptions& options) {
+  return first.Settings.AnyCategories && options.Results != Results::OverallOnly;
+}
+
+placing::Report StageReport(const StageResults& results, const placing::PlacingOptions& options) {
+  const auto& [title, first, last, stage, placed, categories] = results;
   const placing::BlockMaker blockOf = [&](const PlacedEntry& entry) {
-    return StageBlock(entry.Place, stage.Record(entry.Record));
+    return PrintStageLine(entry.Place, results.Stage.Record(entry.Record));
   };
-  const bool byCategory = first.Settings.AnyCategories && options.Results != Results::OverallOnly;
+  const bool byCategory = ListsCategories(first, options);
   placing::Report report = EmptyReport(stage.NumEvents);
   if (options.Results != Results::CategoryOnly) {
     const std::string prompt = byCategory ? placing::NextPartText("categories") : "End . . . To continue:  <ENTER>";
@@ -89,8 +91,7 @@ placing::Report StageReport(const std::string& title, const Event& first, const 
     report.Parts.push_back(ReportPart{
         .Heading = {"PLACING BY CATEGORIES", title},
         .ColumnHeadings = StageHeading(first.Settings),
-        .Sections =
-            CategorySections(PlaceStageCategories(stage, placed, options), placing::CategoryScheme(first), blockOf),
+        .Sections = CategorySections(categories, NamingScheme(first, last), blockOf),
         .Style = {.OnPaper = {1, 1}, .Room = 8, .NewPageEach = options.NewPagePerCategory, .HeadersWithNewPage = true},
     });
   }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "event/layout.h"
 #include "placing/options.h"
@@ -10,9 +11,19 @@
 
 namespace lapwell::series {
 
-// `title` is the series' name and date, and `placed` its overall places. The report has no part at all when only
-// category results are wanted and the first event has no categories.
-placing::Report StageReport(const std::string& title, const Event& first, const Stage& stage,
-                            const placing::PlacedList& placed, const placing::PlacingOptions& options);
+struct StageResults {
+  std::string Title;  // The series' name and date.
+  const Event& First;
+  const Event& Last;
+  const series::Stage& Stage;
+  placing::PlacedList Overall;
+  std::vector<placing::PlacedCategory> Categories;
+};
+
+// Whether the report has a part for the categories.
+bool ListsCategories(const Event& first, const placing::PlacingOptions& options);
+
+// The report has no part at all when only category results are wanted and the first event has no categories.
+placing::Report StageReport(const StageResults& results, const placing::PlacingOptions& options);
 
 }  // namespace lapwell::series

@@ -330,14 +330,20 @@ TEST(CrewRank, EliminationCountsThoseWhoArePlacedTimedOrNot) {
   EXPECT_EQ(desk.Listed(), "1:1:3 2:2:4 ");
 }
 
-TEST(CrewRank, OnlyTheFirstTwoHundredShortTeamsAreLeftOut) {
+TEST(CrewRank, OnlyTheFirstTwoHundredShortTeamsAreListedAndLeftOut) {
   std::vector<Fields> runners;
   for (int n = 1; n <= 201; ++n) runners.push_back({std::to_string(n), "", "", "", "10", std::to_string(n)});
   RaceDesk desk(MakeEvent({.TeamType = TeamType::TeamsScored, .TeamMembers = 2}), runners);
   desk.Run(kToFile);
-  desk.Type("<Down><Enter>");
+  desk.Type("<Down><Tab><Down><Enter>");
   EXPECT_THAT(desk.Text(), HasSubstr("Over 200 teams"));
   desk.Type("<Enter>");
+  std::string listed;
+  for (int screen = 0; screen < 3; ++screen) {
+    listed += desk.Text();
+    desk.Type("<Enter>");
+  }
+  for (int team = 1; team <= 200; ++team) EXPECT_THAT(listed, HasSubstr("[ " + std::to_string(team) + " ]"));
   EXPECT_EQ(desk.Listed(), "1:1:201 ");
 }
 
@@ -351,6 +357,17 @@ TEST(CrewRank, AsksAboutEachRunnerOfATeamThatIsNotListed) {
   EXPECT_THAT(desk.Text(), HasSubstr("Bib #    3 is not any of those"));
   desk.Type("<Enter>");
   EXPECT_EQ(desk.Listed(), "1:1:1 2:1:2 3:2:3 1:1:1 ");
+}
+
+TEST(CrewRank, APrintedTeamBeginsAPageWithFewerThanEightLinesLeftAndAMemberWithFive) {
+  for (const auto& [lines, firstOnNextSheet] : {std::pair{"20", "RIVERSIDE"}, {"21", "TEAM  ALL"}, {"22", ""}}) {
+    RaceDesk desk(TeamMeet(TeamScoreBy::Times, 1), {{"1", "", "", "", "10", "7"}, {"2", "", "", "", "11", "2"}});
+    desk.Run({Destination::Printer});
+    desk.Type(std::string("<Tab>") + lines + "<Enter>");
+    const std::vector<PrintedPage>& pages = desk.Printer.Jobs.at(0).Pages;
+    ASSERT_THAT(pages, SizeIs(IsBlank(firstOnNextSheet) ? 1 : 2)) << lines;
+    EXPECT_THAT(pages.back().at(6), HasSubstr(firstOnNextSheet)) << lines;
+  }
 }
 
 TEST(CrewRank, ASplitTimeScoreSumsTheChosenLeg) {

@@ -81,6 +81,14 @@ TEST(Categories, PlacesFollowTheOverallPlacesAndNoPlaceWinsNothing) {
   EXPECT_THAT(PlacesOf(PlaceByCategory(entries, Dense).at(0).Members), ElementsAre(1, 2, 2, 3, 0));
 }
 
+TEST(Categories, ProgressCountsTheEntriesOfAllCategoriesInTens) {
+  std::vector<CategoryEntry> entries;
+  for (int place = 1; place <= 25; ++place) entries.push_back({{{place}, {2}}, {std::to_string(place % 5)}});
+  std::vector<int> shown;
+  PlaceByCategory(entries, Skip, [&](int tens) { shown.push_back(tens); });
+  EXPECT_THAT(shown, ElementsAre(1, 2));
+}
+
 TEST(Categories, CodesAndHeadingsAgreeWithWhatCanBeSelected) {
   const Event event = MakeEvent({.AnyCategories = true,
                                  .SexCat = SexCat::MenWomenAndMixed,

@@ -130,6 +130,19 @@ TEST(EvMerge, TheOptionsDecideThePlacesOverallAndByCategory) {
   }
 }
 
+TEST(EvMerge, TheLastEventNamesTheCategoriesIfTheyAreThoseOfTheFirst) {
+  for (const auto& [ageFrom, heading] : {std::pair{"40", "  MEN'S VETERANS"}, {"45", "  MEN'S MASTERS"}}) {
+    Desk desk;
+    PutSeries(desk);
+    Event last = RoadRace();
+    last.Settings.CatList.Ages[1] = {ageFrom, "99", "VETERANS"};
+    PutEvent(desk.Disks(), "EV2", last, {Runner("7", "", "20", "0")});
+    OpenOptions(desk, "EV1<Tab>EV2");
+    desk.Type("<Tab><Down><Enter>");
+    EXPECT_EQ(Row(desk, 4), heading);
+  }
+}
+
 TEST(EvMerge, TheFullFileHasTheFirstLegsExtraColumns) {
   const Event relay =
       MakeEvent({.NumLegs = 2, .NumExtraCols = 2, .BlanksCode = {.ExtraCols = true}, .ColLabel = {"CLUB", "NAT"}});
