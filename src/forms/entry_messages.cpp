@@ -34,8 +34,13 @@ void IndexErrorMsg(const Reporter& reporter, IndexStatus status) {
   ErrorBox(reporter, {"", IndexMessage(status)});
 }
 
-bool OpenIndexOrExplain(Program& program, IndexBlock& index, std::string_view fileName, int bibColumn) {
-  const IndexStatus status = OpenBibIndex(index, program.Disks, fileName, bibColumn);
+bool OpenIndexOrExplain(Program& program, IndexBlock& index, std::string_view fileName, const ColumnLayout& layout,
+                        int bibColumn) {
+  IndexStatus status = OpenBibIndex(index, program.Disks, fileName, bibColumn);
+  if (index.LeftUnfinished) {
+    if (!RebuildIndexOrExplain(program, fileName, layout, bibColumn)) return false;
+    status = OpenBibIndex(index, program.Disks, fileName, bibColumn);
+  }
   if (status != IndexStatus::Ok) IndexErrorMsg(program.Reporter, status);
   return status == IndexStatus::Ok;
 }

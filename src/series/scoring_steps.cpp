@@ -66,7 +66,7 @@ void AddEventFromDisk(Program& program, Stage& stage, int number, const std::str
   // Opening would make an empty index, in which nobody is found.
   if (!Check(FileExists(program.Disks, BibIndexName(path, 1)))) Raise(kErrIndexCorrupt);
   IndexBlock index;
-  if (!OpenIndexOrExplain(program, index, path, 1)) Raise(kErrBibsNotIndexed);
+  if (!OpenIndexOrExplain(program, index, path, layout, 1)) Raise(kErrBibsNotIndexed);
   AddLaterEvent(stage, number, layout, entries, index,
                 StartProgress(program.Console, "FILE #" + std::to_string(number) + ": "));
 }
