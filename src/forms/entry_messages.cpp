@@ -20,6 +20,14 @@ std::string IndexMessage(IndexStatus status) {
   }
 }
 
+RebuildResult RebuildWithProgress(Program& program, std::string_view fileName, const ColumnLayout& layout,
+                                  int bibColumn) {
+  const RebuildResult result =
+      RebuildBibIndex(program.Disks, fileName, layout, bibColumn, StartProgress(program.Console, "INDEXING: "));
+  BlankStatusLine(program.Console);
+  return result;
+}
+
 }  // namespace
 
 void LimitReachedBox(const Reporter& reporter) {
@@ -38,17 +46,16 @@ bool OpenIndexOrExplain(Program& program, IndexBlock& index, std::string_view fi
                         int bibColumn) {
   IndexStatus status = OpenBibIndex(index, program.Disks, fileName, bibColumn);
   if (index.LeftUnfinished) {
-    if (!RebuildIndexOrExplain(program, fileName, layout, bibColumn)) return false;
-    status = OpenBibIndex(index, program.Disks, fileName, bibColumn);
+    // Having no entries is no failure here: card entry may have stopped before its first save.
+    status = RebuildWithProgress(program, fileName, layout, bibColumn).Status;
+    if (status == IndexStatus::Ok) status = OpenBibIndex(index, program.Disks, fileName, bibColumn);
   }
   if (status != IndexStatus::Ok) IndexErrorMsg(program.Reporter, status);
   return status == IndexStatus::Ok;
 }
 
 bool RebuildIndexOrExplain(Program& program, std::string_view fileName, const ColumnLayout& layout, int bibColumn) {
-  const RebuildResult result =
-      RebuildBibIndex(program.Disks, fileName, layout, bibColumn, StartProgress(program.Console, "INDEXING: "));
-  BlankStatusLine(program.Console);
+  const RebuildResult result = RebuildWithProgress(program, fileName, layout, bibColumn);
   if (result.NoEntries) {
     ErrorBox(program.Reporter,
              {"There are no entries in this file.", "In order to do indexing, there must",

@@ -110,7 +110,7 @@ TEST(Placer, AnIndexThatCardEntryLeftUnfinishedIsMadeAgain) {
   LeaveIndexUnfinished(desk.Disks(), "EV1");
   desk.Run({Destination::BibPlaceFile, Results::Both});
   desk.Type("<Enter><Enter>");
-  EXPECT_EQ(desk.Listed(), "1:2 2:1 1:2 2:1 ");
+  EXPECT_EQ(desk.Listed(), "1:2 2:1 1:1 1:2 ");
 }
 
 TEST(Placer, RelaysFollowTheBibsThatTheTimesWereTypedFor) {
