@@ -43,12 +43,15 @@ void SavePagesThenIndex(CardEntry& entry) {
   if (event.Index) CheckIndex(entry, IndexCommit(*event.Index));
 }
 
-void RemakeIndex(Program& program, LoadedEvent& event) {
+bool OpenIndex(Program& program, LoadedEvent& event) {
   IndexBlock index;
-  if (RebuildIndexOrExplain(program, event.FileName, event.Layout, kFirstBibs) &&
-      OpenIndexOrExplain(program, index, event.FileName, kFirstBibs)) {
-    event.Index = std::move(index);
-  }
+  if (!OpenIndexOrExplain(program, index, event.FileName, event.Layout, kFirstBibs)) return false;
+  event.Index = std::move(index);
+  return true;
+}
+
+void RemakeIndex(Program& program, LoadedEvent& event) {
+  if (RebuildIndexOrExplain(program, event.FileName, event.Layout, kFirstBibs)) OpenIndex(program, event);
 }
 
 // The cards are safe by now, so no failure here may keep the operator from leaving.
@@ -132,22 +135,10 @@ void SaveAndReindex(CardEntry& entry, int bibColumn) {
 }
 
 bool OpenCardIndex(Program& program, LoadedEvent& event, bool entryFileIsNew) {
-  IndexBlock index;
-  if (entryFileIsNew || Check(FileExists(program.Disks, BibIndexName(event.FileName, kFirstBibs)))) {
-    const IndexStatus status = OpenBibIndex(index, program.Disks, event.FileName, kFirstBibs);
-    if (status == IndexStatus::Ok) {
-      event.Index = std::move(index);
-      return true;
-    }
-    if (!index.LeftUnfinished) IndexErrorMsg(program.Reporter, status);
-  }
-  // An index that this program left unfinished is nothing to alarm the operator with.
-  for (bool ask = !index.LeftUnfinished; !ask || WantsReindex(program.Reporter); ask = true) {
-    if (!RebuildIndexOrExplain(program, event.FileName, event.Layout, kFirstBibs)) return false;
-    if (OpenIndexOrExplain(program, index, event.FileName, kFirstBibs)) {
-      event.Index = std::move(index);
-      return true;
-    }
+  const bool missing = !entryFileIsNew && !Check(FileExists(program.Disks, BibIndexName(event.FileName, kFirstBibs)));
+  if (!missing && OpenIndex(program, event)) return true;
+  while (WantsReindex(program.Reporter) && RebuildIndexOrExplain(program, event.FileName, event.Layout, kFirstBibs)) {
+    if (OpenIndex(program, event)) return true;
   }
   return false;
 }

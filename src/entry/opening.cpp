@@ -12,7 +12,6 @@
 namespace lapwell::entry {
 namespace {
 
-constexpr ErrorNumber kErrDescriptionCorrupt{254};
 constexpr int kModeFocus = 3;
 
 // A damaged entry file raises kErrFileCorrupt too, so the description's own is told apart here.
@@ -20,8 +19,7 @@ Event ReadDescription(const Disks& disks, std::string_view fileName) {
   try {
     return ReadEventFile(disks, fileName);
   } catch (const Failure& failure) {
-    const bool corrupt = failure.Number == kErrFileCorrupt || failure.Number == kErrEventFileCorrupt;
-    Raise(corrupt ? kErrDescriptionCorrupt : failure.Number);
+    Raise(MeansDamage(failure.Number) ? kErrDescriptionCorrupt : failure.Number);
   }
 }
 

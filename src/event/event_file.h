@@ -10,6 +10,7 @@
 
 #include "event/layout.h"
 #include "platform/drives.h"
+#include "toolkit/failure.h"
 
 namespace lapwell {
 
@@ -18,6 +19,9 @@ inline std::string EventFileName(std::string_view fileName) { return std::string
 
 // The settings come back reconciled, and their list has exactly NumCat entries.
 Event ReadEventFile(const Disks& disks, std::string_view fileName);
+
+// Whether a reader raised this number for what the file holds, rather than for a failed call.
+constexpr bool MeansDamage(ErrorNumber number) { return number == kErrFileCorrupt || number == kErrEventFileCorrupt; }
 
 // Reads only as far as it must.
 TeamType ReadTeamType(const Disks& disks, std::string_view fileName);

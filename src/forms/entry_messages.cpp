@@ -20,6 +20,14 @@ std::string IndexMessage(IndexStatus status) {
   }
 }
 
+RebuildResult RebuildWithProgress(Program& program, std::string_view fileName, const ColumnLayout& layout,
+                                  int bibColumn) {
+  const RebuildResult result =
+      RebuildBibIndex(program.Disks, fileName, layout, bibColumn, StartProgress(program.Console, "INDEXING: "));
+  BlankStatusLine(program.Console);
+  return result;
+}
+
 }  // namespace
 
 void LimitReachedBox(const Reporter& reporter) {
@@ -34,16 +42,20 @@ void IndexErrorMsg(const Reporter& reporter, IndexStatus status) {
   ErrorBox(reporter, {"", IndexMessage(status)});
 }
 
-bool OpenIndexOrExplain(Program& program, IndexBlock& index, std::string_view fileName, int bibColumn) {
-  const IndexStatus status = OpenBibIndex(index, program.Disks, fileName, bibColumn);
+bool OpenIndexOrExplain(Program& program, IndexBlock& index, std::string_view fileName, const ColumnLayout& layout,
+                        int bibColumn) {
+  IndexStatus status = OpenBibIndex(index, program.Disks, fileName, bibColumn);
+  if (index.LeftUnfinished) {
+    // Having no entries is no failure here: card entry may have stopped before its first save.
+    status = RebuildWithProgress(program, fileName, layout, bibColumn).Status;
+    if (status == IndexStatus::Ok) status = OpenBibIndex(index, program.Disks, fileName, bibColumn);
+  }
   if (status != IndexStatus::Ok) IndexErrorMsg(program.Reporter, status);
   return status == IndexStatus::Ok;
 }
 
 bool RebuildIndexOrExplain(Program& program, std::string_view fileName, const ColumnLayout& layout, int bibColumn) {
-  const RebuildResult result =
-      RebuildBibIndex(program.Disks, fileName, layout, bibColumn, StartProgress(program.Console, "INDEXING: "));
-  BlankStatusLine(program.Console);
+  const RebuildResult result = RebuildWithProgress(program, fileName, layout, bibColumn);
   if (result.NoEntries) {
     ErrorBox(program.Reporter,
              {"There are no entries in this file.", "In order to do indexing, there must",

@@ -16,8 +16,10 @@ void NotFoundBox(const Reporter& reporter, HelpPage help);
 // Rings the bell, and explains a status other than Ok.
 void IndexErrorMsg(const Reporter& reporter, IndexStatus status);
 
-// OpenBibIndex, with the message when it fails. True when the index is open.
-bool OpenIndexOrExplain(Program& program, IndexBlock& index, std::string_view fileName, int bibColumn);
+// OpenBibIndex, with the message when it fails. True when the index is open. One that card entry left unfinished is
+// nothing to alarm the operator with: it is first made again from the saved cards, which may raise.
+bool OpenIndexOrExplain(Program& program, IndexBlock& index, std::string_view fileName, const ColumnLayout& layout,
+                        int bibColumn);
 
 // RebuildBibIndex, with "INDEXING: " counting in the status cells and the message when it fails. True when the index is
 // whole. It raises as RebuildBibIndex does.

@@ -30,7 +30,7 @@ bool OfferReindex(Program& program, const Sheet& sheet) {
 
 std::optional<IndexBlock> OpenOrOfferReindex(Program& program, const Sheet& sheet) {
   IndexBlock index;
-  while (!OpenIndexOrExplain(program, index, sheet.FileName, sheet.Choice.BibColumn)) {
+  while (!OpenIndexOrExplain(program, index, sheet.FileName, sheet.Event.Layout, sheet.Choice.BibColumn)) {
     if (!OfferReindex(program, sheet)) return std::nullopt;
   }
   return index;

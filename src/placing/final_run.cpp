@@ -135,7 +135,7 @@ Next LoadAutoFile(Placing& placing) {
   }
   if (!Check(FileExists(program.Disks, BibIndexName(fileName, times.BibColumn)))) Raise(kErrIndexCorrupt);
   IndexBlock index;
-  if (!OpenIndexOrExplain(program, index, fileName, times.BibColumn)) return Restart;
+  if (!OpenIndexOrExplain(program, index, fileName, run.Event.Layout, times.BibColumn)) return Restart;
   run.Placed = PlaceFromAutoFile(times, index, run.Entries, run.Event.Layout);
   return EliminateTeams;
 }

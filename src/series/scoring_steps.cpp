@@ -84,7 +84,7 @@ void AddEventFromDisk(Program& program, Scoring& scoring, int number, const std:
   // Opening would make an empty index, in which nobody is found.
   if (!Check(FileExists(program.Disks, BibIndexName(path, 1)))) Raise(kErrIndexCorrupt);
   IndexBlock index;
-  if (!OpenIndexOrExplain(program, index, path, 1)) Raise(kErrBibsNotIndexed);
+  if (!OpenIndexOrExplain(program, index, path, layout, 1)) Raise(kErrBibsNotIndexed);
   AddLaterEvent(scoring.Stage, number, layout, entries, index, StartProgress(program.Console, FileLabel(number)));
 }
 

@@ -14,9 +14,6 @@
 namespace lapwell::setup {
 namespace {
 
-// The number under which this program's table has the text for a damaged description file.
-constexpr ErrorNumber kErrDescriptionCorrupt{254};
-
 constexpr StartProgram kSetupReturnToMenu{ProgramName::Lapwell, ProgCode::BackFromEvSetup};
 
 // The settings live only here until they are saved.
@@ -185,9 +182,8 @@ Next Complete(SetupWizard& setup) {
 }
 
 Next SetupErrorHandler(SetupWizard& setup, const Fault<SetupWizard>& fault) {
-  const bool corrupt = fault.Number == kErrFileCorrupt || fault.Number == kErrEventFileCorrupt;
-  const RetryChoice choice = ShowError(setup.Program.Reporter, corrupt ? kErrDescriptionCorrupt : fault.Number);
-  if (choice == RetryChoice::TryAgain) return fault.FailedStep;
+  const ErrorNumber shown = MeansDamage(fault.Number) ? kErrDescriptionCorrupt : fault.Number;
+  if (ShowError(setup.Program.Reporter, shown) == RetryChoice::TryAgain) return fault.FailedStep;
   return fault.Number == kErrPrinterFault ? ShowSummary : AskFile;
 }
 

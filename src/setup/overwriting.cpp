@@ -26,8 +26,7 @@ bool HasRecordsOf(std::string_view entries, const ColumnLayout& layout) {
 std::optional<ColumnLayout> DescribedLayout(const Disks& disks, std::string_view fileName) try {
   return ReadEventFile(disks, fileName).Layout;
 } catch (const Failure& failure) {
-  const ErrorNumber number = failure.Number;
-  if (number != kErrFileNotFound && number != kErrFileCorrupt && number != kErrEventFileCorrupt) throw;
+  if (failure.Number != kErrFileNotFound && !MeansDamage(failure.Number)) throw;
   return std::nullopt;
 }
 

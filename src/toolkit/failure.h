@@ -29,6 +29,7 @@ inline constexpr ErrorNumber kErrBibsNotIndexed{185};
 inline constexpr ErrorNumber kErrIndexCorrupt{188};
 inline constexpr ErrorNumber kErrEventFileCorrupt{252};
 inline constexpr ErrorNumber kErrRecordLength{253};
+inline constexpr ErrorNumber kErrDescriptionCorrupt{254};  // What EvSetup and EntryForm show in place of 252.
 inline constexpr ErrorNumber kErrShortRead{255};
 
 struct Failure : std::exception {

@@ -98,6 +98,14 @@ TEST(GridFlow, AFileThatCannotBeEditedIsNamedAndLeftAlone) {
   }
 }
 
+TEST(GridFlow, TimesCanBeTypedAfterCardEntryStoppedBeforeItsFirstSave) {
+  GridDesk desk(0);
+  desk.Files().Put("/races/RACE", "");
+  LeaveIndexUnfinished(desk.Disks(), "RACE");
+  desk.Open(kTimes);
+  EXPECT_EQ(desk.Status(), "1/0");
+}
+
 TEST(GridFlow, ADamagedIndexIsMadeAnewOnlyWithConsent) {
   GridDesk desk(3);
   desk.Files().Put("/races/RACE.dx1", "damaged");

@@ -60,4 +60,12 @@ void PutEvent(const Disks& disks, std::string_view fileName, const Event& event,
   if (RebuildBibIndex(disks, fileName, event.Layout, 1).Failed()) Raise(kErrIndexCorrupt);
 }
 
+void LeaveIndexUnfinished(const Disks& disks, std::string_view fileName) {
+  Check(FileKill(disks, BibIndexName(fileName, 1)));
+  IndexBlock index;
+  if (OpenBibIndex(index, disks, fileName, 1) != IndexStatus::Ok || IndexBegin(index) != IndexStatus::Ok) {
+    Raise(kErrIndexCorrupt);
+  }
+}
+
 }  // namespace lapwell

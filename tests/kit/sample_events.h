@@ -28,4 +28,7 @@ std::vector<std::string> ManyEntrants(const ColumnLayout& layout, int count);
 void PutEvent(const Disks& disks, std::string_view fileName, const Event& event,
               const std::vector<std::string>& records);
 
+// Leaves that index as card entry does when it is stopped before a save: marked, and here without any keys.
+void LeaveIndexUnfinished(const Disks& disks, std::string_view fileName);
+
 }  // namespace lapwell

@@ -104,6 +104,15 @@ TEST(Placer, TheAutoPlacingFileDecidesOnlyWhenAccepted) {
   EXPECT_EQ(desk.Listed(), "1:1 2:2 1:1 1:2 ");
 }
 
+TEST(Placer, AnIndexThatCardEntryLeftUnfinishedIsMadeAgain) {
+  RaceDesk desk(RoadRace(), Runners({10, 20}));
+  PutAutoFile(desk, {{"1", "2"}, {"2", "1"}});
+  LeaveIndexUnfinished(desk.Disks(), "EV1");
+  desk.Run({Destination::BibPlaceFile, Results::Both});
+  desk.Type("<Enter><Enter>");
+  EXPECT_EQ(desk.Listed(), "1:2 2:1 1:1 1:2 ");
+}
+
 TEST(Placer, RelaysFollowTheBibsThatTheTimesWereTypedFor) {
   const Event relay = MakeEvent({.NumLegs = 2, .BlanksCode = {.Name = true, .Bib = true}});
   RaceDesk desk(relay, {{"1", "A1", "", "5", "", "11", "A2", "", "20", ""},

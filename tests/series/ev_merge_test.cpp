@@ -208,6 +208,15 @@ TEST(EvMerge, BackingOutOfAScoringRunLeadsWhereItShould) {
   }
 }
 
+TEST(EvMerge, AnIndexThatCardEntryLeftUnfinishedIsMadeAgain) {
+  Desk desk;
+  PutSeries(desk);
+  LeaveIndexUnfinished(desk.Disks(), "EV3");
+  OpenOptions(desk);
+  desk.Type(kToTxt + "<Enter>");
+  EXPECT_EQ(PlacesInTxt(desk), "1#7 2 3 4#4 1#7 1 2 3#4 ");
+}
+
 TEST(EvMerge, AnEventThatCannotBeScoredIsExplainedAndNoFileChanges) {
   const struct {
     std::string File;
