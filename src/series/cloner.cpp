@@ -37,7 +37,7 @@ struct Cloning {
 
 Step<Cloning> Finish(Cloning& cloning) {
   cloning.Program.Shared.FileName = cloning.List.back().Path;
-  if (const FileCode code = FileKill(cloning.Program.Disks, kCopyListFile); code != FileCode::FileNotFound) Check(code);
+  Check(FileKillIfThere(cloning.Program.Disks, kCopyListFile));
   return StartProgram{ProgramName::Lapwell, ProgCode::BackFromSeries};
 }
 

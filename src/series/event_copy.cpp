@@ -48,10 +48,6 @@ std::array<std::string, 3> NewEventFiles(std::string_view path) {
   return {EventFileName(path), std::string(path), BibIndexName(path, 1)};
 }
 
-void CheckUnlessGone(FileCode code) {
-  if (code != FileCode::FileNotFound) Check(code);
-}
-
 std::string WithoutTimes(std::string_view entrant, const ColumnLayout& layout) {
   using enum ColumnKind;
   std::string record(entrant);
@@ -94,13 +90,16 @@ void CopyEntries(const Disks& disks, std::string_view source, std::string_view d
 }
 
 void EraseEntrants(const Disks& disks, std::string_view path) {
-  for (const std::string& name : EntrantFiles(path)) CheckUnlessGone(FileKill(disks, name));
+  for (const std::string& name : EntrantFiles(path)) Check(FileKillIfThere(disks, name));
 }
 
 void AdoptDraft(const Disks& disks, std::string_view path) {
   const auto drafts = NewEventFiles(DraftName(path));
   const auto proper = NewEventFiles(path);
-  for (std::size_t i = 0; i < drafts.size(); ++i) CheckUnlessGone(FileRename(disks, drafts[i], proper[i]));
+  for (std::size_t i = 0; i < drafts.size(); ++i) {
+    // A draft that is gone was renamed by an earlier try.
+    if (const FileCode code = FileRename(disks, drafts[i], proper[i]); code != FileCode::FileNotFound) Check(code);
+  }
 }
 
 void DiscardDraft(const Disks& disks, std::string_view path) {

@@ -120,7 +120,8 @@ Event AnyEvent(Dice& dice) {
 
 // Few different times, so that there are ties.
 void PutRace(Disks& disks, const std::string& name, const Event& event, Dice& dice) {
-  std::vector<std::string> records = ManyEntrants(event.Layout, dice.Any(std::array{0, 1, 5, 12, 30, 90}));
+  std::vector<std::string> records =
+      ManyEntrants(event.Layout, dice.Any(std::array{0, 1, 5, 5, 12, 12, 30, 30, 90, dice.OneIn(2) ? 500 : 1609}));
   TimeFile times;
   for (std::string& record : records) {
     const std::string bib(FieldOf(record, event.Layout.Nth(ColumnKind::Bib, 1)));
@@ -193,8 +194,8 @@ void WorkShift(const Opening& opening, unsigned seed) {
   for (const char* name : {"RACE", "NEXT"}) PutRace(desk->Disks(), name, event, dice);
   shell::WriteDefaults(desk->Disks(), desk->Shared);
   if (!dice.OneIn(8)) desk->InstallHelp();
-  const bool damaged = dice.OneIn(3);
-  if (damaged) Damage(*desk, dice);
+  desk->Printer.Ready = !dice.OneIn(6);
+  if (dice.OneIn(3)) Damage(*desk, dice);
   const std::set<std::string> before = Readable(*desk, "RACE", event);
 
   desk->Shared.FileName = "RACE";
