@@ -106,6 +106,24 @@ TEST_F(RaceDay, ATeamMeetWithAutoPlacing) {
                                   "Hares TEAM PLACE: 2 SCORE: 6/1 2 1 Al 19:00/2 4 2 Bo 19:00/"));
 }
 
+TEST_F(RaceDay, ASeriesFromCreationToTotals) {
+  CopyExample();
+  const auto timeEvent = [&](const std::string& name, const std::string& rows) {
+    TypeUpToMenu("n" + name + "<Enter>s<Down><Enter><Enter>" +
+                 std::regex_replace(rows, std::regex(":"), "<Enter><Enter>") + "<Esc><Enter>");
+  };
+  timeEvent("SPRING", "103:1000.00101:2000.01102:2000.03");
+  TypeUpToMenu("m<Down><Enter>SPRING<Tab>EV2<Tab>EV3<Enter>Two<Enter>Three<Enter>");
+  timeEvent("EV2", "102:2000.00101:2000.02");
+  timeEvent("EV3", "103:1000.00102:1959.99101:2000.00");
+
+  Type("m<Enter><Tab><Tab>SPRING<Tab>EV2<Tab>EV3<Enter><Up><Tab><Up><Enter>", "End . . . To continue:");
+  const std::string results = Words(races_.Get("SPRING.ASC"));
+  EXPECT_THAT(results, HasSubstr("/1 102 Ben Okafor 1 20:00.03/2 20:00/3 19:59.99 1:00:00.02/"
+                                 "2 101 Ana Ruiz 1 20:00.01/2 20:00.02/3 20:00 1:00:00.03/"));
+  EXPECT_THAT(results, testing::Not(HasSubstr("Chloe"))) << "she missed the second event";
+}
+
 TEST_F(RaceDay, AListSortedForGoodStillTakesTimes) {
   CopyExample();
   Type("lSPRING<Tab><Tab><Tab><Down><Tab><Down><Enter>2<Enter><Down><Enter>", "Number of Entries Listed: 6");
