@@ -6,6 +6,7 @@
 
 #include "entry/card_form.h"
 #include "event/entry_pages.h"
+#include "event/event_hold.h"
 #include "forms/entry_options.h"
 #include "forms/jump.h"
 #include "forms/pace.h"
@@ -50,6 +51,7 @@ struct CardEntry {
   std::string WorkingName;  // Becomes the shared FileName once its description has been read.
   int FileDialogFocus = 1;
   std::optional<LoadedEvent> Event;  // Stays behind the file dialog after File > Open, for Cancel to go back to.
+  EventHold Hold;                    // Of the event that is open, or is being opened.
 
   entry::EntryMode EntryMode = entry::EntryMode::TypeIn;
   EntryCursor Cursor;

@@ -5,6 +5,7 @@
 #include "entry/card_store.h"
 #include "entry/steps.h"
 #include "event/event_file.h"
+#include "event/event_hold.h"
 #include "forms/questions.h"
 #include "toolkit/screen/display.h"
 #include "toolkit/storage/paths.h"
@@ -65,6 +66,7 @@ CardStep AskFile(CardEntry& entry) {
 
 CardStep LoadEvent(CardEntry& entry) {
   Program& program = entry.Program;
+  HoldEvent(entry.Hold, program.Disks, entry.WorkingName, EventUse::Change);
   const Event described = ReadDescription(program.Disks, entry.WorkingName);
   program.Shared.FileName = entry.WorkingName;
   OpenedEntryFile file = OpenEntryFile(program.Disks, entry.WorkingName, described.Layout.TotalWidth());
@@ -84,6 +86,7 @@ CardStep BackToEvent(CardEntry& entry) {
   LoadedEvent& event = *entry.Event;
   program.Shared.FileName = entry.WorkingName = event.FileName;
   program.Shared.DirName = event.DirName;
+  HoldEvent(entry.Hold, program.Disks, event.FileName, EventUse::Change);
   if (!OpenCardIndex(program, event, false)) return StartOver;
   DrawForm(program.Console, event, entry.EntryMode);
   return ShowCardAgain;

@@ -29,6 +29,8 @@ const std::vector<ErrorRow>& CommonRows() {
        {"            Access Denied", "     Disk may be write protected", "   Drive or directory may not exist",
         "           Disk may be full"},
        kRetry},
+      {{170},
+       {"", "   This event is in use in another", "    window. Leave it there, then", "          open it again."}},
       {{7, 14}, {"", "           Out of Memory"}},
       {{57, 72, 212, 223}, {"", "          Device I/O Error", "        Disk may be defective"}, kRetry},
       {{61}, {"", "             Disk Full"}, kRetry},

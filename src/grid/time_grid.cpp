@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "event/event_file.h"
+#include "event/event_hold.h"
 #include "grid/commands.h"
 #include "grid/entry_grid.h"
 #include "grid/grid_screen.h"
@@ -22,6 +23,7 @@ struct Run {
   LastPicked Picked;
   grid::Habits Habits;
   lapwell::Event Event;
+  EventHold Hold;
   std::optional<grid::Editor> Editor;
   bool FirstDialog = false;  // Nothing lies behind the opening dialog that is worth putting back.
   bool LoadFailed = false;   // The name may be at fault, so the opening dialog starts there.
@@ -94,6 +96,7 @@ Next AskEvent(Run& run) {
 Next ReadEvent(Run& run) {
   SharedBlock& shared = run.Program.Shared;
   shared.FileName = WithoutExtension(shared.FileName);
+  HoldEvent(run.Hold, run.Program.Disks, shared.FileName, EventUse::Change);
   run.Event = ReadEventFile(run.Program.Disks, shared.FileName);
   if (!ReopensGrid(shared.ProgCode)) return run.Choice.EditsTimes() ? AskTimeSetup : OpenGrid;
   shared.ProgCode = ProgCode::ColdStart;

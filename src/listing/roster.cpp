@@ -1,6 +1,7 @@
 #include "listing/roster.h"
 
 #include "event/event_file.h"
+#include "event/event_hold.h"
 #include "forms/entry_messages.h"
 #include "forms/filing.h"
 #include "forms/printer_dialogs.h"
@@ -29,6 +30,7 @@ struct Roster {
   bool AfterError = false;  // The event's name is then the likeliest thing to want changing.
 
   // The listing in hand.
+  EventHold Hold;  // Alone for a permanent sort, which rewrites the entrants.
   lapwell::Event Event;
   EntryList List;
   int CopiesPrinted = 0;
@@ -80,6 +82,9 @@ Next AskOptions(Roster& roster) {
 }
 
 Next ReadEvent(Roster& roster) {
+  const bool sortsForGood = roster.Options.SortFirst && !roster.Options.TemporarySort;
+  HoldEvent(roster.Hold, roster.Program.Disks, roster.Program.Shared.FileName,
+            sortsForGood ? EventUse::Change : EventUse::Read);
   roster.Event = ReadEventFile(roster.Program.Disks, roster.Program.Shared.FileName);
   ClearScreen(roster.Program.Console);
   return AskPrinter;

@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "event/event_hold.h"
 #include "handover/flow.h"
 #include "placing/event_report.h"
 #include "placing/final_dialogs.h"
@@ -46,6 +47,7 @@ struct Placing {
   const placing::Variant& Variant;
   FinalOptions Options;
   int Focus = kFocusOnName;
+  EventHold Hold;
   PlacingRun Run;
 };
 

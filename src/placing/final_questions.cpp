@@ -88,6 +88,7 @@ Next AskMoreOptions(Placing& placing) {
 }
 
 Next ReadEvent(Placing& placing) {
+  HoldEvent(placing.Hold, placing.Program.Disks, placing.Program.Shared.FileName, EventUse::Read);
   try {
     placing.Run.Event = ReadEventFile(placing.Program.Disks, placing.Program.Shared.FileName);
   } catch (const Failure& failure) {

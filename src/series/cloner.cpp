@@ -5,6 +5,7 @@
 
 #include "event/bib_index.h"
 #include "event/event_file.h"
+#include "event/event_hold.h"
 #include "forms/status.h"
 #include "handover/flow.h"
 #include "series/event_copy.h"
@@ -31,6 +32,7 @@ struct Cloning {
   CopyList List;
   Event Source;
   std::vector<NewEvent> Events;
+  std::vector<EventHold> Holds;  // The first event to read, and the others to make.
 
   const std::string& SourcePath() const { return List.front().Path; }
 };
@@ -101,6 +103,10 @@ Step<Cloning> ReadOrder(Cloning& cloning) {
   if (NamesOneEventTwice(program.Disks, cloning.List)) {
     SameEventTwiceBox(program.Reporter);
     return kStartOver;
+  }
+  cloning.Holds.resize(cloning.List.size());
+  for (std::size_t i = 0; i < cloning.List.size(); ++i) {
+    HoldEvent(cloning.Holds[i], program.Disks, cloning.List[i].Path, i == 0 ? EventUse::Read : EventUse::Change);
   }
   program.Shared.FileName = cloning.SourcePath();
   cloning.Source = ReadEventFile(program.Disks, cloning.SourcePath());

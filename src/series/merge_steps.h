@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "event/event_hold.h"
 #include "handover/flow.h"
 #include "placing/report.h"
 #include "series/combine.h"
@@ -26,6 +27,7 @@ struct Merge {
   series::Mode Mode = series::Mode::Scoring;
   StageState Answers;
   std::vector<std::string> Paths;  // Of the events that the answers name.
+  std::vector<EventHold> Holds;    // Of those events, while they are scored.
   CopyList ToCreate;
   placing::PlacingOptions Options{.Results = placing::Results::Both};
   series::Scoring Scoring;

@@ -144,6 +144,10 @@ Step<Merge> AskCategories(Merge& merge) {
 }
 
 Step<Merge> StartScoring(Merge& merge) {
+  merge.Holds.resize(merge.Paths.size());
+  for (std::size_t i = 0; i < merge.Paths.size(); ++i) {
+    HoldEvent(merge.Holds[i], merge.Program.Disks, merge.Paths[i], EventUse::Read);
+  }
   merge.Program.Shared.FileName = merge.Paths.front();
   merge.Scoring = {.First = ReadEventFile(merge.Program.Disks, merge.Paths.front())};
   return AskOptions;

@@ -1,6 +1,7 @@
 #include "setup/ev_setup.h"
 
 #include "event/event_file.h"
+#include "event/event_hold.h"
 #include "forms/filing.h"
 #include "handover/flow.h"
 #include "setup/answer_checks.h"
@@ -21,6 +22,7 @@ struct SetupWizard {
   lapwell::Program& Program;
   lapwell::Console& Console;
   EventSettings Settings;
+  EventHold Hold;  // Of the event that the settings will be saved as.
   bool NewEvent = true;
   bool TeamsAsked = false;
   AutoNumbering Numbering;
@@ -99,10 +101,12 @@ Next SetupStartChooser(SetupWizard& setup) {
 Next FileChosen(SetupWizard& setup) {
   const Program& program = setup.Program;
   if (!setup.NewEvent) {
+    HoldEvent(setup.Hold, program.Disks, program.Shared.FileName, EventUse::Change);
     setup.Settings = ReadEventFile(program.Disks, program.Shared.FileName).Settings;
     return ShowSummary;
   }
   const bool taken = Check(NameIsTaken(program.Disks, program.Shared.FileName));
+  HoldEvent(setup.Hold, program.Disks, program.Shared.FileName, EventUse::Change);
   return !taken || MayReplaceExistingFile(program.Reporter) ? AskBasics : AskFile;
 }
 
@@ -172,6 +176,7 @@ Next CheckLayout(SetupWizard& setup) {
 }
 
 Next Save(SetupWizard& setup) {
+  HoldEvent(setup.Hold, setup.Program.Disks, setup.Program.Shared.FileName, EventUse::Change);
   WriteEventFile(setup.Program.Disks, setup.Program.Shared.FileName, setup.Settings);
   return setup.Exit ? Leave(*setup.Exit) : Complete;
 }
@@ -184,6 +189,7 @@ Next Complete(SetupWizard& setup) {
 Next SetupErrorHandler(SetupWizard& setup, const Fault<SetupWizard>& fault) {
   const ErrorNumber shown = MeansDamage(fault.Number) ? kErrDescriptionCorrupt : fault.Number;
   if (ShowError(setup.Program.Reporter, shown) == RetryChoice::TryAgain) return fault.FailedStep;
+  if (fault.Number == kErrEventInUse && fault.FailedStep == Save) return ShowSummary;  // Nothing typed is lost.
   return fault.Number == kErrPrinterFault ? ShowSummary : AskFile;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "toolkit/storage/files.h"
+
 namespace lapwell {
 namespace {
 
@@ -36,9 +38,13 @@ std::optional<std::string> MemoryFiles::Get(const HostPath& path) const {
 std::map<HostPath, std::string> MemoryFiles::AllFiles() const {
   std::map<HostPath, std::string> files;
   for (const auto& [path, node] : names_) {
-    if (!node->Facts.IsFolder) files[path] = node->Bytes;
+    if (!node->Facts.IsFolder && !IsHoldMark(path)) files[path] = node->Bytes;
   }
   return files;
+}
+
+int MemoryFiles::OpenFiles() const {
+  return static_cast<int>(std::ranges::count_if(open_, [](const auto& open) { return !IsHoldMark(open.second.Path); }));
 }
 
 void MemoryFiles::Inject(FileFault fault) {

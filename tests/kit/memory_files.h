@@ -39,6 +39,7 @@ class MemoryFiles final : public FileCalls {
   void Put(const HostPath& path, std::string bytes, unsigned permissions = 0644);
   void MakeFolder(const HostPath& path);
   std::optional<std::string> Get(const HostPath& path) const;
+  // Without the empty marks on which programs hold their events: they are there whether or not anything changed.
   std::map<HostPath, std::string> AllFiles() const;
 
   void Inject(FileFault fault);
@@ -51,7 +52,8 @@ class MemoryFiles final : public FileCalls {
   // Also heals. Files that are open stay usable, but no longer have a name.
   void Stop(Crash crash);
 
-  int OpenFiles() const { return static_cast<int>(open_.size()); }
+  // Without the marks of holds, which programs keep open for as long as they have an event.
+  int OpenFiles() const;
 
   FileResult<FileHandle> Open(const HostPath& path, const OpenMode& mode) override;
   FileResult<std::size_t> Read(FileHandle file, std::uint64_t offset, std::span<char> buffer) override;

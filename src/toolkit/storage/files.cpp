@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "platform/code_page.h"
 #include "toolkit/storage/paths.h"
 
 namespace lapwell {
@@ -182,6 +183,23 @@ FileCode FileSeekRec(File& file, int recordLength, int record) {
 FileResult<std::uint64_t> FileSize(const File& file) {
   if (!file.Open) return {FileCode::AccessDenied};
   return file.Open->Calls.Size(file.Open->Number);
+}
+
+FileResult<File> HoldName(const Disks& disks, std::string_view name, bool alone) {
+  const FileResult<Location> at = Locate(disks, name);
+  if (at.Failed()) return {at.Code};
+  std::string mark = "." + at.Value.Name;
+  std::ranges::transform(mark, mark.begin(), FoldCase);
+  const HostPath path = JoinHostPath(at.Value.Folder, mark.append(kHoldMarkEnd));
+  const FileLock lock = alone ? FileLock::Exclusive : FileLock::Shared;
+
+  FileResult<File> held = OpenHostFile(disks.Calls, path, {.Lock = lock});
+  if (held.Code != FileCode::FileNotFound) return held;
+  held = OpenHostFile(disks.Calls, path, {.Write = true, .Create = true, .Lock = lock});
+  if (held.Code != FileCode::AccessDenied && held.Code != FileCode::WriteProtected) return held;
+  // Either the folder takes no new file, or another program made the mark first and holds it.
+  held = OpenHostFile(disks.Calls, path, {.Lock = lock});
+  return held.Code == FileCode::FileNotFound ? FileResult<File>{} : std::move(held);
 }
 
 FileResult<File> OpenInstalledFile(const Disks& disks, std::string_view name) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/drives.h"
+#include "toolkit/storage/paths.h"
 
 namespace lapwell {
 
@@ -74,6 +75,19 @@ FileCode FileSeek(File& file, std::int64_t position);
 FileCode FileSeekRec(File& file, int recordLength, int record);
 
 FileResult<std::uint64_t> FileSize(const File& file);
+
+// A lock on a name, held until the File is closed or the program ends in any way; nothing is read or written. `alone`
+// rules out every other holder, and is ruled out by any; holders that are not alone share. The lock lies on an empty
+// hidden file beside the name, made at the first hold and left in place. Where that file cannot be made, because the
+// folder is read-only, the hold is an empty File, and nobody is kept out. Someone else's hold gives AccessDenied.
+FileResult<File> HoldName(const Disks& disks, std::string_view name, bool alone);
+
+// How the hidden file of a hold ends.
+inline constexpr std::string_view kHoldMarkEnd = ".lock";
+
+inline bool IsHoldMark(std::string_view path) {
+  return LastName(path).starts_with('.') && path.ends_with(kHoldMarkEnd);
+}
 
 // Opens a file that comes with the programs: the one in the current directory, or else the one beside them.
 FileResult<File> OpenInstalledFile(const Disks& disks, std::string_view name);
