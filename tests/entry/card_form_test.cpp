@@ -76,7 +76,8 @@ TEST(CardForm, OfARelayWithItsSplits) {
 
 TEST(CardForm, ALegAfterAnUntypedOneHasNoSplit) {
   CardDesk card(0, Triathlon());
-  card.Open("1<Enter>ANN<Enter><Enter>1005.5<Enter>2<Enter>BO<Enter><Enter><Enter><Enter>3<Enter>CY<Enter><Enter>45<Alt+U>s");
+  card.Open(
+      "1<Enter>ANN<Enter><Enter>1005.5<Enter>2<Enter>BO<Enter><Enter><Enter><Enter>3<Enter>CY<Enter><Enter>45<Alt+U>s");
   EXPECT_EQ(Rows(card.Desk, 18, 20), R"(
   │    1 SWIM     ANN                         10:05.5   │
   │    2 BIKE     BO                                    │

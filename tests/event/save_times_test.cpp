@@ -80,8 +80,8 @@ TEST(SaveTimes, TheLaterRowDecidesABlankTimeClearsAndStrangersAreListed) {
 
 TEST(SaveTimes, ALegAfterAClearedOneHasNoTimeButTheRaceKeepsItsOwn) {
   Relay relay;
-  EXPECT_EQ(SaveTimes(relay.Disks, "EV1", relay.Event, relay.Index, {TimeFileKind::Regular, 1}, {1, {{"", "   1", ""}}}),
-            "");
+  EXPECT_EQ(
+      SaveTimes(relay.Disks, "EV1", relay.Event, relay.Index, {TimeFileKind::Regular, 1}, {1, {{"", "   1", ""}}}), "");
   relay.Save({1, {{"", "   1", "  5203.4 "}}});
   const std::string record(relay.Entries().Record({2}));
   for (const int leg : {1, 2}) EXPECT_EQ(FieldOf(record, relay.Event.Layout.LegTime(leg)), std::string(11, ' '));
