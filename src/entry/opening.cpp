@@ -1,11 +1,14 @@
 // From the start of the program, or from File > Open, to an event's first card.
 
+#include <algorithm>
+
 #include "entry/card_dialogs.h"
 #include "entry/card_screen.h"
 #include "entry/card_store.h"
 #include "entry/steps.h"
 #include "event/event_file.h"
 #include "event/event_hold.h"
+#include "forms/entry_messages.h"
 #include "forms/questions.h"
 #include "toolkit/screen/display.h"
 #include "toolkit/storage/paths.h"
@@ -24,10 +27,8 @@ Event ReadDescription(const Disks& disks, std::string_view fileName) {
   }
 }
 
-// The blank card after the last entrant or, in a file that is all but full, that entrant.
-RecordNumber OpeningRecord(RecordNumber entryCount) {
-  return entryCount + 1 < kRecordLimit ? entryCount + 1 : entryCount;
-}
+// The blank card after the last entrant or, in a full file, that entrant.
+RecordNumber OpeningRecord(RecordNumber entryCount) { return std::min(entryCount + 1, kRecordLimit); }
 
 }  // namespace
 
@@ -77,7 +78,10 @@ CardStep LoadEvent(CardEntry& entry) {
   entry.Event = std::move(event);
   DrawForm(program.Console, *entry.Event, entry.EntryMode);
   const CardStep edit = ShowCardAgain(entry);
-  return entry.EntryMode == EntryMode::Update ? AskSearch : edit;
+  if (entry.EntryMode == EntryMode::Update) return AskSearch;
+  // The card shown is an entrant's, and must not be taken for a new one.
+  if (entry.Event->Pages.EntryCount() == kRecordLimit) LimitReachedBox(program.Reporter);
+  return edit;
 }
 
 // A load that failed meanwhile may have left its own names behind.

@@ -167,11 +167,13 @@ OpenedEntryFile OpenEntryFile(const Disks& disks, std::string_view fileName, int
   if (!count) {
     File file = Check(FileCreate(disks, fileName), kErrDiskFull);
     Check(FileClose(file), kErrDiskFull);
-    // An index that stays behind does no harm, since look-ups check the record that they are led to.
-    std::ignore = FileKill(disks, BibIndexName(fileName, 1));
   }
+  // A file that counts no records starts afresh as well. Its records are kept, but no key may lead to them; an index
+  // that cannot be deleted does no harm, since look-ups check the record that they are led to.
+  const bool isNew = count.value_or(RecordNumber{}) == RecordNumber{};
+  if (isNew) std::ignore = FileKill(disks, BibIndexName(fileName, 1));
   return {.Pages = EntryPages(disks, std::string(fileName), totalWidth, count.value_or(RecordNumber{})),
-          .IsNew = !count,
+          .IsNew = isNew,
           .HeaderIsBlank = count == RecordNumber{}};
 }
 

@@ -86,12 +86,12 @@ class EntryPages {
 
 struct OpenedEntryFile {
   EntryPages Pages;
-  bool IsNew = false;
+  bool IsNew = false;          // Created now, or one that counts no records: it has no index to be missed.
   bool HeaderIsBlank = false;  // An existing file that counts no records, not even its header.
 };
 
-// A file that is missing or shorter than one record is created empty, and the event's first bib index is deleted. One
-// with a damaged header raises kErrFileCorrupt and is left untouched.
+// A file that is missing or shorter than one record is created empty. That and one with a blank header are new, and
+// the event's first bib index is deleted. One with a damaged header raises kErrFileCorrupt and is left untouched.
 OpenedEntryFile OpenEntryFile(const Disks& disks, std::string_view fileName, int totalWidth);
 
 }  // namespace lapwell

@@ -21,9 +21,13 @@ void FillTimeColumns(std::string& record, const Event& event, std::string (*seco
     record.replace(column.Offset, kTimeGroupWidth, group.Hours + group.Minutes + group.Seconds);
     if (leg == 0) {
       start = group.Value;
+    } else if (massStart && leg == 1) {
+      SetField(record, layout.LegTime(leg), TypedTimeText(group));
     } else {
-      const bool asTyped = massStart && leg == 1;
-      SetField(record, layout.LegTime(leg), asTyped ? TypedTimeText(group) : TimeText(group.Value - last.Value));
+      // A leg begins where the one before it ended, so without that reading it has no time. The first counts from
+      // the start, which may be the clock's zero.
+      const bool begun = leg == 1 || last.Value.IsPositive();
+      SetField(record, layout.LegTime(leg), TimeText(begun ? group.Value - last.Value : Hundredths{}));
     }
     last = std::move(group);
     ++leg;

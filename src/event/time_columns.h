@@ -11,7 +11,8 @@
 namespace lapwell {
 
 // Both bring the typed times into their normal form and fill the computed columns. A leg that does not end after the
-// reading before it is left blank. A record of another length than the layout's raises kErrRecordLength.
+// reading before it, or follows a leg whose end was not typed, is left blank; the final time does not depend on them.
+// A record of another length than the layout's raises kErrRecordLength.
 //
 // They differ only in how the final seconds are written: TimeColumns is the card's, RebuildRecord the spreadsheet's.
 void TimeColumns(std::string& record, const Event& event);

@@ -74,6 +74,21 @@ TEST(CardForm, OfARelayWithItsSplits) {
 )");
 }
 
+TEST(CardForm, ALegAfterAnUntypedOneHasNoSplit) {
+  CardDesk card(0, Triathlon());
+  card.Open(
+      "1<Enter>ANN<Enter><Enter>1005.5<Enter>2<Enter>BO<Enter><Enter><Enter><Enter>3<Enter>CY<Enter><Enter>45<Alt+U>s");
+  EXPECT_EQ(Rows(card.Desk, 18, 20), R"(
+  │    1 SWIM     ANN                         10:05.5   │
+  │    2 BIKE     BO                                    │
+  │    3 RUN      CY                                    │
+)");
+  card.Type("<Esc><F7>");
+  const std::string saved(card.Saved().Record(kFirstEntrant));
+  EXPECT_EQ(FieldOf(saved, card.Event.Layout.LegTime(3)), std::string(11, ' '));
+  EXPECT_EQ(FieldOf(saved, card.Event.Layout.FinalTimeText()), "   45:00   ");
+}
+
 // Every cell of every field is typed into, and must show and be saved as typed.
 TEST(CardForm, OfTheWidestEventsFitsAndEdits) {
   for (const bool intervalStart : {false, true}) {

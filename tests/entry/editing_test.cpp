@@ -69,7 +69,7 @@ TEST(CardEditing, PagingStaysWithinTheEntrantsAndOneBlankCard) {
       {kFirstPageFull, "999<Ctrl+PgUp><Ctrl+PgDn>", "444/444"},
       {kFirstPageFull + 1, "<PgUp><Alt+E>e<PgUp><PgDn>", "444/443"},
       {1607, "", "1608/1607"},
-      {1608, "", "1608/1608"},
+      {1608, "", "1609/1608"},
       {1609, "", "1609/1609"},
   };
   for (const auto& [entrants, keys, status] : cases) {
@@ -84,6 +84,23 @@ TEST(CardEditing, TheLastCardThatFitsIsKeptAndThereIsNoneAfterIt) {
   EXPECT_THAT(card.Open("<PgDn>9999LAST ONE<PgDn>"), HasSubstr("LIMIT REACHED"));
   EXPECT_THAT(card.Type("<Enter><Ctrl+PgUp><Alt+F>o<Enter>"), HasSubstr("9999     LAST ONE"));
   EXPECT_EQ(card.Status(), "1609/1609");
+  EXPECT_EQ(card.Keys(), card.WantedKeys());
+}
+
+TEST(CardEditing, AFullFileSaysSoBeforeAnyKeyAndThenEditsItsLastEntrant) {
+  CardDesk card(1609);
+  const std::string before = card.File();
+  EXPECT_THAT(card.Open(), HasSubstr("LIMIT REACHED"));
+  EXPECT_EQ(card.File(), before);
+  EXPECT_THAT(card.Type("<Enter>"), HasSubstr("RUNNER 1609."));
+  EXPECT_EQ(card.Status(), "1609/1609");
+  EXPECT_EQ(card.Desk.Cursor().At, kBib);
+
+  card.Type("<Tab>LAST ONE<F7>");
+  EXPECT_THAT(card.Desk.Text(), HasSubstr("LIMIT REACHED"));
+  card.Type("<Enter><Esc><Enter>");
+  EXPECT_THAT(std::string(card.Saved().Record(kRecordLimit)), testing::StartsWith("1609LAST ONE"));
+  EXPECT_EQ(card.Saved().EntryCount, kRecordLimit);
   EXPECT_EQ(card.Keys(), card.WantedKeys());
 }
 

@@ -64,6 +64,22 @@ TEST(CardOpening, EachDamagedFileGetsItsOwnBoxAndIsLeftAlone) {
   }
 }
 
+TEST(CardOpening, AFileThatCountsNoRecordsOpensAsNewWithOrWithoutAnIndex) {
+  for (const bool withIndex : {false, true}) {
+    CardDesk card(2);
+    card.PutFile("", std::string(72, ' ') + card.File().substr(72));
+    if (!withIndex) {
+      ASSERT_EQ(FileKill(card.Desk.Disks(), "EV1.dx1"), FileCode::Ok);
+    }
+    EXPECT_THAT(card.Open(), Not(HasSubstr("The Index File is corrupted or missing")));
+    EXPECT_EQ(card.Status(), "1/0");
+    card.Type("2<Enter>NEW<F7><Esc><Enter>");
+    EXPECT_EQ(card.Desk.StartedProgram, "Lapwell");
+    EXPECT_EQ(card.Saved().EntryCount, RecordNumber{2});
+    EXPECT_EQ(card.Keys(), card.WantedKeys()) << "no key is left of the records that were not counted";
+  }
+}
+
 TEST(CardOpening, TryAgainRepeatsTheLoad) {
   for (const std::string end : {"EV1.PRE", "EV1"}) {
     CardDesk card(3);

@@ -78,6 +78,17 @@ TEST(SaveTimes, TheLaterRowDecidesABlankTimeClearsAndStrangersAreListed) {
   EXPECT_EQ(relay.FinalTimes(), (Times{132000, 0, 0}));
 }
 
+TEST(SaveTimes, ALegAfterAClearedOneHasNoTimeButTheRaceKeepsItsOwn) {
+  Relay relay;
+  EXPECT_EQ(
+      SaveTimes(relay.Disks, "EV1", relay.Event, relay.Index, {TimeFileKind::Regular, 1}, {1, {{"", "   1", ""}}}), "");
+  relay.Save({1, {{"", "   1", "  5203.4 "}}});
+  const std::string record(relay.Entries().Record({2}));
+  for (const int leg : {1, 2}) EXPECT_EQ(FieldOf(record, relay.Event.Layout.LegTime(leg)), std::string(11, ' '));
+  EXPECT_EQ(FieldOf(record, relay.Event.Layout.FinalTimeText()), "   52:03.4 ");
+  EXPECT_EQ(relay.FinalTimes(), (Times{312340, 0, 0}));
+}
+
 TEST(SaveTimes, WhatWasTypedIsSafeEvenWithoutAnEntryFile) {
   Relay relay;
   ASSERT_EQ(relay.Disks.Files->Remove("/races/EV1"), FileCode::Ok);

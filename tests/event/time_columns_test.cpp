@@ -88,6 +88,11 @@ TEST(TimeColumns, LegsAreDifferencesOfClockReadings) {
       {true, {" 1 0 0   ", " 12530.25"}, "   25:30.25|   25:30.25|    1530.25|"},
       {true, {" 1       ", "         "}, "           |           |   -3600.00|"},
       {true, {"   1     ", "   3     ", "   730   "}, "    2:00   |    4:30   |    6:30   |     390.00|"},
+      // A leg whose start was not typed has no time of its own, however the race went on.
+      {false, {" 1       ", "         ", " 3       "}, " 1:00:00   |           |           | 3:00:00   |   10800.00|"},
+      {false, {"         ", "   5     ", "   9     "}, "           |           |    4:00   |    9:00   |     540.00|"},
+      {true, {" 1       ", "         ", " 33507   "}, "           |           | 2:35:07   |    9307.00|"},
+      {true, {"         ", "   2     ", "         "}, "    2:00   |           |           |       0.00|"},
   };
   for (const Case& test : cases) EXPECT_EQ(Computed(test.IntervalStart, test.Times, TimeColumns), test.Columns);
   EXPECT_EQ(Computed(false, {" 1 203.4 "}, RebuildRecord), " 1:02:03.4 | 1:02:03.4 | 3723.40   |");

@@ -1,0 +1,80 @@
+// Card entry as the real program meets the entry files that the operator may bring to it.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "kit/sample_events.h"
+#include "kit/suite_window.h"
+#include "toolkit/text.h"
+
+namespace lapwell {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+constexpr int kWidth = 72;  // Of the road race's records.
+
+// Entrant n has bib n.
+void PutRunners(const TempFolder& races, const std::string& name, int count) {
+  const Event event = RoadRace();
+  std::vector<std::string> records;
+  for (int bib = 1; bib <= count; ++bib) {
+    records.push_back(MakeRecord(event.Layout, {std::to_string(bib), "RUNNER " + std::to_string(bib)}));
+  }
+  PutEvent(races.AsDisks(), name, event, records);
+}
+
+void OpenCards(SuiteWindow& window, const std::string& name) {
+  window.Type("c");
+  window.Await("Type-in New Entries");
+  window.Type(name + "<Enter>");
+}
+
+void SaveAndLeave(SuiteWindow& window) {
+  window.Type("<Esc>");
+  window.Await("Return to Main Menu?");
+  window.Type("<Enter>");
+  window.AwaitMenu();
+}
+
+TEST(CardEntry, AFullFileSaysSoFirstAndThenEditsItsLastEntrant) {
+  const TempFolder races;
+  PutRunners(races, "FULL", 1609);
+  SuiteWindow window(races);
+  OpenCards(window, "FULL");
+  window.Await("LIMIT REACHED");
+  EXPECT_THAT(window.Text(), HasSubstr("1609/1609"));
+  window.Type("<Enter>");
+  window.AwaitThat("the box to close", [&] { return window.Text().find("LIMIT REACHED") == std::string::npos; });
+  EXPECT_THAT(window.Text(), HasSubstr("RUNNER 1609"));
+
+  window.Type("<Tab>LAST ONE");
+  SaveAndLeave(window);
+  const std::string saved = races.Get("FULL");
+  EXPECT_EQ(saved.substr(0, 6), " 1610 ");
+  EXPECT_THAT(saved.substr(1609 * kWidth), StartsWith("1609LAST ONE"));
+  EXPECT_THAT(saved.substr(1608 * kWidth, kWidth), StartsWith("1608RUNNER 1608"));
+}
+
+TEST(CardEntry, AFileWithABlankHeaderAndNoIndexOpensAtOnce) {
+  const TempFolder races;
+  PutRunners(races, "BLANK", 3);
+  races.Put("BLANK", std::string(kWidth, ' ') + races.Get("BLANK").substr(kWidth));
+  std::filesystem::remove(races / "BLANK.dx1");
+  SuiteWindow window(races);
+  OpenCards(window, "BLANK");
+  window.Await("1/0");
+  EXPECT_THAT(window.Text(), Not(HasSubstr("corrupted or missing")));
+
+  window.Type("7<Enter>NEW ONE");
+  SaveAndLeave(window);
+  EXPECT_THAT(races.Get("BLANK"), StartsWith(FitLeft(" 2", kWidth) + "   7NEW ONE"));
+  EXPECT_TRUE(std::filesystem::exists(races / "BLANK.dx1"));
+}
+
+}  // namespace
+}  // namespace lapwell
