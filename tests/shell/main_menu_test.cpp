@@ -194,6 +194,21 @@ TEST(DefaultValues, ASaveThatFailsIsReportedAndLeavesAWholeFile) {
   });
 }
 
+TEST(DefaultValues, ASaveThatFailsGoesBackToThemUntilTryAgainSavesThem) {
+  Desk desk;
+  ColdStart(desk);
+  desk.Files().Inject({.Code = FileCode::Short, .Lasting = true});
+  desk.Type("d<Down><Enter>50<Enter>");
+  EXPECT_THAT(desk.Text(), HasSubstr("< Try Again >"));
+  desk.Type("<Tab><Enter>");
+  EXPECT_THAT(desk.Text(), HasSubstr("Number of Lines Your Printer Prints on a Page:│ 50 "));
+  desk.Type("<Enter>");
+  desk.Files().Heal();
+  desk.Type("<Enter>");
+  EXPECT_THAT(desk.Text(), HasSubstr("Select one of the functions"));
+  EXPECT_THAT(*desk.Files().Get(kDefaults), EndsWith("\r\n50\r\n-1\r\n"));
+}
+
 TEST(ColourEditor, ChangesTheElementThatTheListsLeadTo) {
   const std::pair<const char*, Colour> cases[] = {
       {"<Shift+Tab>", Colour::MenuBar},
@@ -228,6 +243,31 @@ TEST(ColourEditor, ABuiltInSetLeavesTheElementThatTheGridIsOn) {
   desk.Type("d<Enter><Shift+Tab><F7><Esc><Tab><Enter><F5>e");
   ColourTable expected = AltColourSet();
   expected[Colour::MenuBar] = ColourDefaults()[Colour::MenuBar];
+  EXPECT_EQ(desk.Shared.Screen.ColourTable, expected);
+}
+
+// The editor stays as it was left, down to the colour that the grid is on.
+TEST(ColourEditor, ASaveThatFailsKeepsTheEditorOpenUntilTryAgainSavesIt) {
+  Desk desk;
+  ColdStart(desk);
+  desk.Files().Inject({.Code = FileCode::Short, .Lasting = true});
+  desk.Type("d<Enter><Shift+Tab><Right><F5>");
+  EXPECT_THAT(desk.Text(), HasSubstr("Disk Full"));
+  EXPECT_THAT(desk.Text(), HasSubstr("< Try Again >"));
+  desk.Type("<Tab><Enter>");
+  EXPECT_THAT(desk.Text(), HasSubstr("COLOR PATCH:"));
+  EXPECT_EQ(desk.Files().Get(kDefaults), kFirstDefaults);
+
+  desk.Type("<Right><F5><Enter>");
+  EXPECT_THAT(desk.Text(), HasSubstr("Disk Full"));
+  desk.Files().Heal();
+  desk.Type("<Enter>");
+  EXPECT_THAT(desk.Text(), HasSubstr("Select one of the functions"));
+  desk.Type("e");
+  ColdStart(desk);
+  desk.Type("e");
+  ColourTable expected = ColourDefaults();
+  expected[Colour::MenuBar] = MakeAttr(6, 7);
   EXPECT_EQ(desk.Shared.Screen.ColourTable, expected);
 }
 
