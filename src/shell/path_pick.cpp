@@ -110,6 +110,8 @@ void MoveFocus(Chooser& chooser, int by) {
   chooser.Focus = static_cast<ChooserFocus>((static_cast<int>(chooser.Focus) + by + kParts) % kParts);
 }
 
+Next HandleKey(Chooser& chooser, Key key);
+
 Next EditName(Chooser& chooser, Key firstKey) {
   Console& console = chooser.Program.Console;
   std::string text(1, firstKey.Char());
@@ -135,11 +137,10 @@ Next EditName(Chooser& chooser, Key firstKey) {
 
   chooser.NameText = text;
   chooser.NameIsListed = false;
-  const bool tab = exitKey == KeyName::Tab;
-  if (!tab && exitKey != KeyName::ShiftTab) return ReturnChoice;
+  if (exitKey == KeyName::Enter) return ReturnChoice;
+  // Any other key that ends the editing does what it does outside the field, and the name waits there.
   DrawName(console, text, Colour::Window1Bold);
-  MoveFocus(chooser, tab ? 1 : -1);
-  return KeyLoop;
+  return HandleKey(chooser, exitKey);
 }
 
 Next Press(Chooser& chooser) {

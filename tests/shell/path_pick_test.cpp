@@ -117,16 +117,22 @@ TEST(PathPick, WaysToChooseNothing) {
   }
 }
 
-TEST(PathPick, ShiftTabKeepsTheTypedNameAndGoesToThePreviousBox) {
-  Desk desk;
-  SetUpRaces(desk);
-  Open(desk, "ev9<Shift+Tab>");
-  EXPECT_EQ(TextAt(desk.Cells(), {4, 22}, 4), "EV9 ");
-  desk.Type("<Enter>");
-  EXPECT_THAT(desk.Text(), HasSubstr("Since every event has a preliminary file,"));
-  desk.Type("x<Tab><Enter>");
-  EXPECT_EQ(desk.Shared.ProgCode, ProgCode::PickedFile);
-  EXPECT_EQ(desk.Shared.FileName, "C:\\EV9");
+// Shift+Tab goes to the HELP button, F1 shows the help at once and Alt+D goes to the Dirs/Drives box. The name waits
+// in its field.
+TEST(PathPick, KeysThatLeaveTheNameFieldKeepTheTypedName) {
+  const std::pair<const char*, bool> cases[] = {{"<Shift+Tab><Enter>", true}, {"<F1>", true}, {"<Alt+D>", false}};
+  for (const auto& [keys, showsHelp] : cases) {
+    Desk desk;
+    SetUpRaces(desk);
+    Open(desk, std::string("ev9") + keys);
+    ASSERT_FALSE(desk.Ended()) << keys;
+    EXPECT_EQ(desk.Text().find("Since every event has a preliminary file,") != std::string::npos, showsHelp) << keys;
+    if (showsHelp) desk.Type("x");
+    EXPECT_EQ(TextAt(desk.Cells(), {4, 22}, 4), "EV9 ") << keys;
+    desk.Type("<Alt+N><Enter>");
+    EXPECT_EQ(desk.Shared.ProgCode, ProgCode::PickedFile) << keys;
+    EXPECT_EQ(desk.Shared.FileName, "C:\\EV9") << keys;
+  }
 }
 
 // The name stays in its field, to be put right.
