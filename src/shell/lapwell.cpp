@@ -161,6 +161,16 @@ bool AskToSaveAgain(const Reporter& reporter, ErrorNumber number) {
   return RetryBox(reporter, lines, RetryButtons::WithContinue) == RetryChoice::TryAgain;
 }
 
+// The colours being saved may have made the box unreadable, so it is shown in the built-in ones.
+bool AskToSaveColoursAgain(MainMenu& main, ErrorNumber number) {
+  Program& program = main.Program;
+  ColourTable& table = program.Shared.Screen.ColourTable;
+  const ColourTable edited = std::exchange(table, IsColourAdapter(program.Console) ? ColourDefaults() : MonoDefaults());
+  const bool again = AskToSaveAgain(program.Reporter, number);
+  table = edited;
+  return again;
+}
+
 Next MainErrorHandler(MainMenu& main, const Fault<MainMenu>& fault) {
   const bool readingDefaults = fault.FailedStep == Next(LoadDefaults);
   const bool readingEventFile = fault.FailedStep == Next(PickPlacingProgram);
@@ -169,10 +179,11 @@ Next MainErrorHandler(MainMenu& main, const Fault<MainMenu>& fault) {
     return ShowMenu;
   }
   // What the operator has set is kept, and its editor goes on with it, so it can be saved once there is room.
-  const bool savingColours = fault.FailedStep == Next(SaveColours);
-  if (savingColours || fault.FailedStep == Next(SaveDefaultValues)) {
-    if (AskToSaveAgain(main.Program.Reporter, fault.Number)) return fault.FailedStep;
-    return savingColours ? EditColours : EditDefaultValues;
+  if (fault.FailedStep == Next(SaveColours)) {
+    return AskToSaveColoursAgain(main, fault.Number) ? SaveColours : EditColours;
+  }
+  if (fault.FailedStep == Next(SaveDefaultValues)) {
+    return AskToSaveAgain(main.Program.Reporter, fault.Number) ? SaveDefaultValues : EditDefaultValues;
   }
   ShowError(main.Program.Reporter, fault.Number);
   return readingEventFile ? AskEventToPlace : StartUp;

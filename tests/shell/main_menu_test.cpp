@@ -271,6 +271,19 @@ TEST(ColourEditor, ASaveThatFailsKeepsTheEditorOpenUntilTryAgainSavesIt) {
   EXPECT_EQ(desk.Shared.Screen.ColourTable, expected);
 }
 
+TEST(ColourEditor, TellsOfAFailedSaveInColoursThatCanBeRead) {
+  Desk desk;
+  ColdStart(desk);
+  desk.Files().Inject({.Code = FileCode::Short, .Lasting = true});
+  // Window #2 black on black.
+  desk.Type("d<Enter><Down><Down><Down><Shift+Tab><Home><PgUp><F5>");
+  const Position message{13, 35};
+  ASSERT_EQ(TextAt(desk.Cells(), message, 9), "Disk Full");
+  EXPECT_EQ(desk.Cells()[message].Attribute, ColourDefaults()[Colour::Window2]);
+  desk.Type("<Tab><Enter>");
+  EXPECT_EQ(desk.Shared.Screen.ColourTable[Colour::Window2], MakeAttr(0, 0));
+}
+
 TEST(ColourEditor, EscDropsTheChangesEvenWhereNoFileCanBeReadOrWritten) {
   for (const bool diskWorks : {true, false}) {
     Desk desk;
