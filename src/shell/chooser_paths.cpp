@@ -9,8 +9,6 @@
 namespace lapwell::shell {
 namespace {
 
-constexpr std::size_t kLongestTypedName = 8;
-
 std::string DirectoryOf(const Disks& disks, std::string_view path) {
   std::string written(path.substr(0, path.size() - LastName(path).size()));
   if (written.starts_with('/')) return written;
@@ -37,8 +35,7 @@ std::string OnDrive(const Disks& disks, std::string_view path) {
 
 FilingNames TypedEvent(const Disks& disks, std::string_view text) {
   const std::string path = OnDrive(disks, text);
-  return {.Name = WithoutExtension(LastName(path)).substr(0, kLongestTypedName),
-          .Directory = AsDirName(DirectoryOf(disks, path))};
+  return {.Name = WithoutExtension(LastName(path)), .Directory = AsDirName(DirectoryOf(disks, path))};
 }
 
 void RequireDrive(const Disks& disks, char letter) {
@@ -49,7 +46,8 @@ void RequireDrive(const Disks& disks, char letter) {
     case DriveTest::Ready: break;
     case DriveTest::NoAnswer: Raise(kErrDeviceFault);
     case DriveTest::NotReady: Raise(kErrDiskNotReady);
-    case DriveTest::NoSuchDrive: Raise(FileError(FileCode::TooManyOpenFiles));
+    // As the file calls have it: a letter that names no drive is a path that leads nowhere.
+    case DriveTest::NoSuchDrive: Raise(kErrPathNotFound);
   }
 }
 

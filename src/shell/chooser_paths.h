@@ -6,6 +6,7 @@
 
 #include "forms/filing.h"
 #include "shell/chooser_listing.h"
+#include "toolkit/storage/paths.h"
 
 namespace lapwell::shell {
 
@@ -19,10 +20,13 @@ std::string CurrentPath(const Disks& disks);
 // AsDrivePath for a text that may have been put into upper case. Only a path that no drive holds still begins with '/'.
 std::string OnDrive(const Disks& disks, std::string_view path);
 
-// Where the event lies that a typed text names. The name is cut to the 8 characters of the filing dialogs.
+// Where the event lies that a typed text names. The name is kept whole, however long, but without its extension.
 FilingNames TypedEvent(const Disks& disks, std::string_view text);
 
-// Raises the error number of a drive that does not answer.
+// Whether an event's files can be given this base name, and found again by it.
+inline bool CanNameEvent(std::string_view name) { return !WithoutExtension(name).empty() && CanNameNewFile(name); }
+
+// Raises the error number of a drive that does not answer, or kErrPathNotFound for a letter that names no drive.
 void RequireDrive(const Disks& disks, char letter);
 
 // Makes the drive and its directory current: one like "\RACES", or an empty one for the root. False, with nothing

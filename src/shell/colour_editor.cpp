@@ -105,9 +105,8 @@ void DrawEditor(Console& console, const ColourControls& controls) {
 
 }  // namespace
 
-ColourEdit ColourEditor(Console& console, ColourTable& table) {
+ColourEdit ColourEditor(Console& console, ColourTable& table, ColourControls& controls) {
   const HiddenCursor cursorAsFound(console);
-  ColourControls controls;
   for (;;) {
     Reconcile(controls, table);
     DrawEditor(console, controls);

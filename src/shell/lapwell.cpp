@@ -18,6 +18,7 @@ struct MainMenu {
   lapwell::Program& Program;
   MenuState Menu;
   int FilingFocus = 1;
+  ColourControls Colours;  // Kept while the colours are being saved, so that the editor can go on after a failure.
 };
 
 using Next = Step<MainMenu>;
@@ -57,20 +58,32 @@ Next LoadDefaults(MainMenu& main) {
   return ShowMenu;
 }
 
-Next EditColours(MainMenu& main) {
-  Program& program = main.Program;
-  if (ColourEditor(program.Console, program.Shared.Screen.ColourTable) == ColourEdit::Dropped) return LoadDefaults;
-  WriteDefaults(program.Disks, program.Shared);
+Next SaveColours(MainMenu& main) {
+  WriteDefaults(main.Program.Disks, main.Program.Shared);
   main.Menu.Highlight = MenuItem::DefaultsAndColours;
   return ShowMenu;
 }
 
-Next EditDefaults(MainMenu& main) {
+Next EditColours(MainMenu& main) {
   Program& program = main.Program;
-  const std::optional<DefaultsEditor> editor = DefaultsChooser(program.Console);
-  if (editor == DefaultsEditor::Colours) return EditColours;
-  if (editor && DefaultValuesDialog(program) == DialogResult::Ok) WriteDefaults(program.Disks, program.Shared);
+  const ColourEdit edit = ColourEditor(program.Console, program.Shared.Screen.ColourTable, main.Colours);
+  return edit == ColourEdit::Dropped ? LoadDefaults : SaveColours;
+}
+
+Next SaveDefaultValues(MainMenu& main) {
+  WriteDefaults(main.Program.Disks, main.Program.Shared);
   return PickFunction;
+}
+
+Next EditDefaultValues(MainMenu& main) {
+  return DefaultValuesDialog(main.Program) == DialogResult::Ok ? SaveDefaultValues : PickFunction;
+}
+
+Next EditDefaults(MainMenu& main) {
+  const std::optional<DefaultsEditor> editor = DefaultsChooser(main.Program.Console);
+  if (!editor) return PickFunction;
+  main.Colours = {};
+  return editor == DefaultsEditor::Colours ? EditColours : EditDefaultValues;
 }
 
 Next PickFunction(MainMenu& main) {
@@ -141,12 +154,36 @@ Next StartUp(MainMenu& main) {
   }
 }
 
+// The menu's boxes have no Try Again, but a save of the operator's own settings can always be tried again.
+bool AskToSaveAgain(const Reporter& reporter, ErrorNumber number) {
+  Bell(reporter.Console);
+  const MessageLines& lines = LookUpError(reporter.Variant, number).Lines;
+  return RetryBox(reporter, lines, RetryButtons::WithContinue) == RetryChoice::TryAgain;
+}
+
+// The colours being saved may have made the box unreadable, so it is shown in the built-in ones.
+bool AskToSaveColoursAgain(MainMenu& main, ErrorNumber number) {
+  Program& program = main.Program;
+  ColourTable& table = program.Shared.Screen.ColourTable;
+  const ColourTable edited = std::exchange(table, IsColourAdapter(program.Console) ? ColourDefaults() : MonoDefaults());
+  const bool again = AskToSaveAgain(program.Reporter, number);
+  table = edited;
+  return again;
+}
+
 Next MainErrorHandler(MainMenu& main, const Fault<MainMenu>& fault) {
   const bool readingDefaults = fault.FailedStep == Next(LoadDefaults);
   const bool readingEventFile = fault.FailedStep == Next(PickPlacingProgram);
   if (readingDefaults) {
     UseBuiltInValues(main.Program.Shared);
     return ShowMenu;
+  }
+  // What the operator has set is kept, and its editor goes on with it, so it can be saved once there is room.
+  if (fault.FailedStep == Next(SaveColours)) {
+    return AskToSaveColoursAgain(main, fault.Number) ? SaveColours : EditColours;
+  }
+  if (fault.FailedStep == Next(SaveDefaultValues)) {
+    return AskToSaveAgain(main.Program.Reporter, fault.Number) ? SaveDefaultValues : EditDefaultValues;
   }
   ShowError(main.Program.Reporter, fault.Number);
   return readingEventFile ? AskEventToPlace : StartUp;

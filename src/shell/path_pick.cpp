@@ -48,14 +48,18 @@ Next ReturnChoice(Chooser& chooser) {
   Program& program = chooser.Program;
   const std::string& name = chooser.NameText;
   const ChooserVisit visit = ChooserVisitFor(chooser.Given.ProgCode);
-  ScreenRestore(program.Console, chooser.CallerScreen);
-  if (name.empty() || HasWildcard(name)) return StartCaller(chooser, visit.Cancelled);
-  if (name.find('[') != std::string::npos) return StartCaller(chooser, chooser.Given.ProgCode);
+  const bool nothing = name.empty() || HasWildcard(name);
+  const bool driveEntry = !nothing && name.find('[') != std::string::npos;
+  std::optional<FilingNames> event;
+  if (!nothing && !driveEntry) {
+    event = chooser.NameIsListed ? FilingNames{name, CurrentPath(program.Disks)} : TypedEvent(program.Disks, name);
+    if (!chooser.NameIsListed && !CanNameEvent(event->Name)) Raise(kErrBadFileName);
+  }
 
-  // A listed name is never cut: that would be another event, or none.
-  const FilingNames event =
-      chooser.NameIsListed ? FilingNames{name, CurrentPath(program.Disks)} : TypedEvent(program.Disks, name);
-  TakeFiling(program.Shared, event, Extension::Cut);
+  ScreenRestore(program.Console, chooser.CallerScreen);
+  if (nothing) return StartCaller(chooser, visit.Cancelled);
+  if (driveEntry) return StartCaller(chooser, chooser.Given.ProgCode);
+  TakeFiling(program.Shared, *event, Extension::Cut);
   return StartCaller(chooser, visit.Chosen);
 }
 
@@ -106,6 +110,8 @@ void MoveFocus(Chooser& chooser, int by) {
   chooser.Focus = static_cast<ChooserFocus>((static_cast<int>(chooser.Focus) + by + kParts) % kParts);
 }
 
+Next HandleKey(Chooser& chooser, Key key);
+
 Next EditName(Chooser& chooser, Key firstKey) {
   Console& console = chooser.Program.Console;
   std::string text(1, firstKey.Char());
@@ -125,15 +131,16 @@ Next EditName(Chooser& chooser, Key firstKey) {
                                  .UpperCase = true,
                                  .TabExits = true,
                                  .ExtKeyExits = true});
+  if (exitKey == KeyName::Esc) return ChooseNothing;
   if (text.ends_with('\\') || text.ends_with('/')) text += kStartWildcard;
   if (HasWildcard(text)) return FollowWildcard(chooser, text);
 
   chooser.NameText = text;
   chooser.NameIsListed = false;
-  if (exitKey != KeyName::Tab) return ReturnChoice;
+  if (exitKey == KeyName::Enter) return ReturnChoice;
+  // Any other key that ends the editing does what it does outside the field, and the name waits there.
   DrawName(console, text, Colour::Window1Bold);
-  chooser.Focus = ChooserFocus::Files;
-  return KeyLoop;
+  return HandleKey(chooser, exitKey);
 }
 
 Next Press(Chooser& chooser) {
@@ -238,7 +245,10 @@ Next Start(Chooser& chooser) {
 // Try Again gives up the change of drive that failed, and goes on with the rest.
 Next HandleError(Chooser& chooser, const Fault<Chooser>& fault) {
   Program& program = chooser.Program;
-  if (ShowError(program.Reporter, fault.Number) == RetryChoice::TryAgain) {
+  const RetryChoice choice = ShowError(program.Reporter, fault.Number);
+  // A name that no file can have stays in its field, to be put right.
+  if (fault.Number == kErrBadFileName && fault.FailedStep == Next(ReturnChoice)) return KeyLoop;
+  if (choice == RetryChoice::TryAgain) {
     return fault.FailedStep == Next(FollowTypedPath) ? EnterTypedDirectory(chooser, std::nullopt) : KeyLoop;
   }
   ClearScreen(program.Console);

@@ -194,6 +194,21 @@ TEST(DefaultValues, ASaveThatFailsIsReportedAndLeavesAWholeFile) {
   });
 }
 
+TEST(DefaultValues, ASaveThatFailsGoesBackToThemUntilTryAgainSavesThem) {
+  Desk desk;
+  ColdStart(desk);
+  desk.Files().Inject({.Code = FileCode::Short, .Lasting = true});
+  desk.Type("d<Down><Enter>50<Enter>");
+  EXPECT_THAT(desk.Text(), HasSubstr("< Try Again >"));
+  desk.Type("<Tab><Enter>");
+  EXPECT_THAT(desk.Text(), HasSubstr("Number of Lines Your Printer Prints on a Page:│ 50 "));
+  desk.Type("<Enter>");
+  desk.Files().Heal();
+  desk.Type("<Enter>");
+  EXPECT_THAT(desk.Text(), HasSubstr("Select one of the functions"));
+  EXPECT_THAT(*desk.Files().Get(kDefaults), EndsWith("\r\n50\r\n-1\r\n"));
+}
+
 TEST(ColourEditor, ChangesTheElementThatTheListsLeadTo) {
   const std::pair<const char*, Colour> cases[] = {
       {"<Shift+Tab>", Colour::MenuBar},
@@ -229,6 +244,44 @@ TEST(ColourEditor, ABuiltInSetLeavesTheElementThatTheGridIsOn) {
   ColourTable expected = AltColourSet();
   expected[Colour::MenuBar] = ColourDefaults()[Colour::MenuBar];
   EXPECT_EQ(desk.Shared.Screen.ColourTable, expected);
+}
+
+// The editor stays as it was left, down to the colour that the grid is on.
+TEST(ColourEditor, ASaveThatFailsKeepsTheEditorOpenUntilTryAgainSavesIt) {
+  Desk desk;
+  ColdStart(desk);
+  desk.Files().Inject({.Code = FileCode::Short, .Lasting = true});
+  desk.Type("d<Enter><Shift+Tab><Right><F5>");
+  EXPECT_THAT(desk.Text(), HasSubstr("Disk Full"));
+  EXPECT_THAT(desk.Text(), HasSubstr("< Try Again >"));
+  desk.Type("<Tab><Enter>");
+  EXPECT_THAT(desk.Text(), HasSubstr("COLOR PATCH:"));
+  EXPECT_EQ(desk.Files().Get(kDefaults), kFirstDefaults);
+
+  desk.Type("<Right><F5><Enter>");
+  EXPECT_THAT(desk.Text(), HasSubstr("Disk Full"));
+  desk.Files().Heal();
+  desk.Type("<Enter>");
+  EXPECT_THAT(desk.Text(), HasSubstr("Select one of the functions"));
+  desk.Type("e");
+  ColdStart(desk);
+  desk.Type("e");
+  ColourTable expected = ColourDefaults();
+  expected[Colour::MenuBar] = MakeAttr(6, 7);
+  EXPECT_EQ(desk.Shared.Screen.ColourTable, expected);
+}
+
+TEST(ColourEditor, TellsOfAFailedSaveInColoursThatCanBeRead) {
+  Desk desk;
+  ColdStart(desk);
+  desk.Files().Inject({.Code = FileCode::Short, .Lasting = true});
+  // Window #2 black on black.
+  desk.Type("d<Enter><Down><Down><Down><Shift+Tab><Home><PgUp><F5>");
+  const Position message{13, 35};
+  ASSERT_EQ(TextAt(desk.Cells(), message, 9), "Disk Full");
+  EXPECT_EQ(desk.Cells()[message].Attribute, ColourDefaults()[Colour::Window2]);
+  desk.Type("<Tab><Enter>");
+  EXPECT_EQ(desk.Shared.Screen.ColourTable[Colour::Window2], MakeAttr(0, 0));
 }
 
 TEST(ColourEditor, EscDropsTheChangesEvenWhereNoFileCanBeReadOrWritten) {

@@ -64,7 +64,9 @@ TEST(PathPick, WhatIsTypedOrPickedNamesTheEvent) {
     const char* Name;
   } cases[] = {
       {"ev9.pre<Enter>", "C:\\", "EV9"},
-      {"marathon26<Tab><Enter>", "C:\\", "MARATHON"},
+      {"marathon26<Tab><Enter>", "C:\\", "MARATHON26"},
+      {"springrace.pre<Enter>", "C:\\", "SPRINGRACE"},
+      {"e:\\races\\autumn-cross-country<Enter>", "E:\\RACES\\", "AUTUMN-CROSS-COUNTRY"},
       {"e:\\races\\ev1<Enter>", "E:\\RACES\\", "EV1"},
       {"2026\\<Enter>c:ev1<Enter>", "C:\\", "EV1"},
       {"2026\\<Enter>may/relay<Enter>", "C:\\2026\\MAY\\", "RELAY"},
@@ -96,6 +98,8 @@ TEST(PathPick, WaysToChooseNothing) {
   const std::pair<const char*, int> cases[] = {
       {"<Tab><Enter>", 4},
       {"ev?.pre<Enter><Enter>", 4},
+      {"foo<Esc>", 4},
+      {"c:\\races\\ev1<Esc>", 4},
       {"<Tab> <Esc><Enter>", 4},
       {"<Tab> <Tab><Tab><Tab><Enter>", 4},
       {"*.xyz<Enter><Tab> <Enter>", 4},
@@ -110,6 +114,41 @@ TEST(PathPick, WaysToChooseNothing) {
     EXPECT_EQ(desk.StartedProgram, "EvSetup") << keys;
     EXPECT_EQ(Reply(desk), reply) << keys;
     EXPECT_EQ(desk.Shared.FileName, "C:\\OLD") << keys;
+  }
+}
+
+// Shift+Tab goes to the HELP button, F1 shows the help at once and Alt+D goes to the Dirs/Drives box. The name waits
+// in its field.
+TEST(PathPick, KeysThatLeaveTheNameFieldKeepTheTypedName) {
+  const std::pair<const char*, bool> cases[] = {{"<Shift+Tab><Enter>", true}, {"<F1>", true}, {"<Alt+D>", false}};
+  for (const auto& [keys, showsHelp] : cases) {
+    Desk desk;
+    SetUpRaces(desk);
+    Open(desk, std::string("ev9") + keys);
+    ASSERT_FALSE(desk.Ended()) << keys;
+    EXPECT_EQ(desk.Text().find("Since every event has a preliminary file,") != std::string::npos, showsHelp) << keys;
+    if (showsHelp) desk.Type("x");
+    EXPECT_EQ(TextAt(desk.Cells(), {4, 22}, 4), "EV9 ") << keys;
+    desk.Type("<Alt+N><Enter>");
+    EXPECT_EQ(desk.Shared.ProgCode, ProgCode::PickedFile) << keys;
+    EXPECT_EQ(desk.Shared.FileName, "C:\\EV9") << keys;
+  }
+}
+
+// The name stays in its field, to be put right.
+TEST(PathPick, RefusesATypedNameThatNoFileCanHave) {
+  const std::pair<const char*, const char*> cases[] = {
+      {".hidden<Enter>", ".HIDDEN"}, {"c:x:y<Enter>", "C:X:Y"}, {"c:<Enter>", "C:"}};
+  for (const auto& [keys, shown] : cases) {
+    Desk desk;
+    SetUpRaces(desk);
+    Open(desk, keys);
+    EXPECT_THAT(desk.Text(), HasSubstr("Bad File Name")) << keys;
+    desk.Type("<Enter>");
+    EXPECT_FALSE(desk.Ended()) << keys;
+    EXPECT_EQ(STRIP(TextAt(desk.Cells(), {4, 22}, 47)), shown) << keys;
+    desk.Type("ev1<Enter>");
+    EXPECT_EQ(desk.Shared.FileName, "C:\\EV1") << keys;
   }
 }
 
@@ -139,6 +178,18 @@ TEST(PathPick, TryAgainGivesUpADriveThatIsNotReady) {
   EXPECT_EQ(PathLine(desk), "C:\\2026");
   desk.Type("<Alt+N>b:*.pre<Enter><Enter>");
   EXPECT_EQ(PathLine(desk), "C:\\");
+}
+
+TEST(PathPick, ALetterThatNamesNoDriveIsAPathNotFound) {
+  Desk desk;
+  SetUpRaces(desk);
+  Open(desk, "q:*.pre<Enter>");
+  EXPECT_THAT(desk.Text(), HasSubstr("Path not found"));
+  EXPECT_THAT(desk.Text(), Not(HasSubstr("Too many files")));
+  desk.Type("<Enter>");
+  EXPECT_EQ(desk.StartedProgram, "Placer");
+  EXPECT_EQ(desk.Shared.ProgCode, ProgCode::PickForPlacer);
+  EXPECT_EQ(desk.Shared.FileName, "C:\\OLD");
 }
 
 TEST(PathPick, StartOverKeepsTheCallerAndItsEvent) {
