@@ -50,7 +50,7 @@ TEST(EvSetup, DescribesEachKindOfEventToTheByte) {
   for (const auto& [keys, file] : cases) {
     SetupDesk desk;
     desk.BeginNew();
-    desk.Walk({{keys, kSummary}, {"<F5>", "name: EV.pre.  Race information"}, {"<Esc>", kComplete}});
+    desk.Walk({{keys, kSummary}, {"<F5>", "name: EV.PRE.  Race information"}, {"<Esc>", kComplete}});
     desk.Type("<Enter>");
     EXPECT_EQ(desk.Files().Get("/races/EV.PRE"), FileOf(file));
     EXPECT_EQ(desk.StartedProgram, "Lapwell");
