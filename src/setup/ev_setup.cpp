@@ -130,7 +130,8 @@ Next AskCategories(SetupWizard& setup) {
 
 Next EditCategories(SetupWizard& setup) {
   EventSettings& settings = setup.Settings;
-  if ((!settings.AgeCat && !settings.DesignOwn) || settings.NumCat > kCategoryLimit) return ShowSummary;
+  const bool hasList = settings.AnyCategories && (settings.AgeCat || settings.DesignOwn);
+  if (!hasList || settings.NumCat > kCategoryLimit) return ShowSummary;
   settings.TeamsNamed = false;
   const DialogResult result = CategoryListEditor(setup.Console, settings, setup.Numbering);
   return Follow(setup, result, {AskCategories, EditCategories, ShowSummary});

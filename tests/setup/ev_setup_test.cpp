@@ -100,6 +100,21 @@ TEST(EvSetup, AListTooLongToEditIsSkippedAndCountsAsEmpty) {
   EXPECT_EQ(desk.Saved().NumCat, 0);
 }
 
+TEST(EvSetup, OpensTheListEditorOnlyWhileTheEventHasCategories) {
+  const std::string_view toAgeList = "<Enter><Down><Enter><Shift+Tab><Shift+Tab><Shift+Tab><Shift+Tab><Shift+Tab>2";
+  for (const std::string_view kind : {"<Shift+Tab><Down>", "<Shift+Tab><Down><Down>"}) {
+    SetupDesk desk;
+    desk.BeginNew();
+    desk.Walk({{std::string(toAgeList) + std::string(kind) + "<Enter>", kList},
+               {"<Esc>", kCategories},
+               {"<Esc>", "Do you wish to designate categories?"},
+               {"<Up><Enter>", kSummary},
+               {"<F2>", "H. Any Categories in Event?  NO"},
+               {"<F5>", kComplete}});
+    EXPECT_FALSE(desk.Saved().AgeCat || desk.Saved().DesignOwn);
+  }
+}
+
 TEST(EvSetup, RefusedAnswersAreShownAgainButNeverSaved) {
   SetupDesk desk;
   desk.Open(RoadRace().Settings);
