@@ -5,6 +5,7 @@
 #include "handover/flow.h"
 #include "setup/answer_checks.h"
 #include "setup/flow_dialogs.h"
+#include "setup/kept_settings.h"
 #include "setup/list_editor.h"
 #include "setup/overwriting.h"
 #include "setup/question_screens.h"
@@ -173,7 +174,7 @@ Next CheckLayout(SetupWizard& setup) {
 }
 
 Next Save(SetupWizard& setup) {
-  WriteEventFile(setup.Program.Disks, setup.Program.Shared.FileName, setup.Settings);
+  WriteEventFile(setup.Program.Disks, setup.Program.Shared.FileName, AsSaved(setup.Settings));
   return setup.Exit ? Leave(*setup.Exit) : Complete;
 }
 

@@ -4,6 +4,7 @@
 
 #include "setup/answer_checks.h"
 #include "setup/flow_dialogs.h"
+#include "setup/kept_settings.h"
 #include "setup/list_editor.h"
 #include "setup/overwriting.h"
 #include "setup/question_screens.h"
@@ -65,15 +66,6 @@ void AskNewName(Program& program) {
     if (MayFileUnder(program, AsDirName(names.Directory) + names.Name)) {
       return TakeFiling(program.Shared, names, Extension::Keep);
     }
-  }
-}
-
-// A team event has no list of categories, and no other event has one of teams.
-void DropForeignList(EventSettings& settings) {
-  if (settings.TeamType == TeamType::TeamsScored) {
-    settings.AgeCat = settings.DesignOwn = false;
-  } else {
-    settings.TeamsNamed = false;
   }
 }
 
