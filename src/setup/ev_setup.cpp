@@ -27,6 +27,8 @@ struct SetupWizard {
   AutoNumbering Numbering;
   PrintOptions Print;
   std::optional<ExitChoice> Exit;  // What follows the save. Without one, the completion box asks.
+  std::string Replaced;            // The event whose files the operator agreed to lose by saving this one in its place.
+  bool OldDataErased = false;
 };
 
 using Next = Step<SetupWizard>;
@@ -46,6 +48,7 @@ Next EditTeams(SetupWizard& setup);
 Next ShowSummary(SetupWizard& setup);
 Next AskExit(SetupWizard& setup);
 Next CheckLayout(SetupWizard& setup);
+Next EraseReplaced(SetupWizard& setup);
 Next Save(SetupWizard& setup);
 Next Complete(SetupWizard& setup);
 
@@ -71,6 +74,7 @@ Next NewEventReset(SetupWizard& setup) {
   setup.Numbering = {};
   setup.NewEvent = true;
   setup.TeamsAsked = false;
+  setup.Replaced.clear();
   ClearScreen(setup.Console);
   AttrBox(setup.Console, {kScreenRows, 1, kScreenRows, kScreenCols}, kGreyOnBlack);
   return AskTask;
@@ -99,12 +103,15 @@ Next SetupStartChooser(SetupWizard& setup) {
 
 Next FileChosen(SetupWizard& setup) {
   const Program& program = setup.Program;
+  setup.Replaced.clear();
   if (!setup.NewEvent) {
     setup.Settings = ReadEventFile(program.Disks, program.Shared.FileName).Settings;
     return ShowSummary;
   }
-  const bool taken = Check(NameIsTaken(program.Disks, program.Shared.FileName));
-  return !taken || MayReplaceExistingFile(program.Reporter) ? AskBasics : AskFile;
+  if (!Check(NameIsTaken(program.Disks, program.Shared.FileName))) return AskBasics;
+  if (!MayReplaceExistingFile(program.Reporter)) return AskFile;
+  setup.Replaced = ReplacedEvent(program.Disks, program.Shared.FileName);
+  return AskBasics;
 }
 
 Next AskBasics(SetupWizard& setup) {
@@ -156,7 +163,8 @@ Next ShowSummary(SetupWizard& setup) {
   if (setup.Settings.NumCat > kCategoryLimit) setup.Settings.NumCat = 0;
   setup.Exit.reset();
   setup.Print.Copies = 1;
-  return SetupSummary(setup.Program, setup.Settings, setup.Print) == SummaryEnd::Save ? CheckLayout : AskExit;
+  const SummaryEnd end = SetupSummary(setup.Program, setup.Settings, setup.Print, setup.Replaced);
+  return end == SummaryEnd::Save ? CheckLayout : AskExit;
 }
 
 Next AskExit(SetupWizard& setup) {
@@ -167,14 +175,29 @@ Next AskExit(SetupWizard& setup) {
   return saveFirst == YesNo::Yes ? CheckLayout : Leave(*setup.Exit);
 }
 
+bool ReplacesAnother(const SetupWizard& setup) {
+  const Program& program = setup.Program;
+  return !setup.Replaced.empty() && IsSameEvent(program.Disks, setup.Replaced, program.Shared.FileName);
+}
+
 Next CheckLayout(SetupWizard& setup) {
+  if (ReplacesAnother(setup)) return EraseReplaced;
   const Program& program = setup.Program;
   const bool strands = StrandsEntrants(program.Disks, program.Shared.FileName, setup.Settings);
   return !strands || MayChangeLayout(program.Reporter) ? Save : ShowSummary;
 }
 
+// Before the new description is written, so that no stop can leave it with the old event's entrants and times.
+Next EraseReplaced(SetupWizard& setup) {
+  if (EraseEventData(setup.Program.Disks, setup.Program.Shared.FileName)) setup.OldDataErased = true;
+  return Save;
+}
+
 Next Save(SetupWizard& setup) {
-  WriteEventFile(setup.Program.Disks, setup.Program.Shared.FileName, AsSaved(setup.Settings));
+  const Program& program = setup.Program;
+  WriteEventFile(program.Disks, program.Shared.FileName, AsSaved(setup.Settings));
+  setup.Replaced.clear();
+  if (std::exchange(setup.OldDataErased, false)) OldEventErasedMessage(program.Reporter);
   return setup.Exit ? Leave(*setup.Exit) : Complete;
 }
 

@@ -66,6 +66,10 @@ bool MayChangeLayout(const Reporter& reporter) {
                   RetryButtons::WithContinue) == RetryChoice::Continue;
 }
 
+void OldEventErasedMessage(const Reporter& reporter) {
+  ErrorBox(reporter, {" The entrants, times and sorts of the", " event that had this name before", " were erased.", ""});
+}
+
 ExitChoice CompletionDialog(Console& console, std::string_view baseName) {
   constexpr DialogResult kToMain{3};
   constexpr DialogResult kStartAgain{4};
