@@ -137,7 +137,7 @@ TEST(EvSetup, ANewEventInPlaceOfAnOldOneErasesTheOldEntrantsAndTimes) {
     const std::map<HostPath, std::string> before = desk.Files().AllFiles();
     desk.Run();
     desk.Type(keys);
-    if (erases) desk.Walk({{"", "were erased"}, {"<Enter>", kComplete}});
+    if (erases) desk.Walk({{"", "placings were erased"}, {"<Enter>", kComplete}});
     ASSERT_TRUE(desk.Shows(kComplete));
 
     std::vector<std::string> names;

@@ -41,7 +41,7 @@ TEST(Suite, ANewEventUnderTheNameOfTheSampleLeavesNoneOfItsEntrants) {
   window.Type("p<Enter>spring<Enter>");
   window.Await("There's an existing file");
   window.Type("<Tab><Enter>Autumn 10K<Enter><Enter><F5>");
-  window.Await("were erased");
+  window.Await("placings were erased");
   window.Type("<Enter>");
   window.Await("saved under the file");
   window.Type("<Enter>");
