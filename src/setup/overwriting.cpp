@@ -61,8 +61,10 @@ bool IsSameEvent(const Disks& disks, std::string_view fileName, std::string_view
   return !one.Failed() && !other.Failed() && one.Value.Path() == other.Value.Path();
 }
 
-std::string ReplacedEvent(const Disks& disks, std::string_view fileName) {
+std::string ReplacedEvent(const Disks& disks, std::string_view fileName) try {
   return DescribedLayout(disks, fileName) ? std::string(fileName) : std::string();
+} catch (const Failure&) {
+  return {};
 }
 
 bool EraseEventData(const Disks& disks, std::string_view fileName) {

@@ -17,7 +17,8 @@ FileResult<bool> NameIsTaken(const Disks& disks, std::string_view fileName);
 bool IsSameEvent(const Disks& disks, std::string_view fileName, std::string_view otherName);
 
 // The event that a new one saved as `fileName` replaces, or nothing. An event whose description is damaged is not
-// replaced but mended: a new description is the way to keep its entrants.
+// replaced but mended, since a new description is the way to keep its entrants; so is one whose description cannot be
+// read, as erasing is not to be done on a guess. Raises nothing.
 std::string ReplacedEvent(const Disks& disks, std::string_view fileName);
 
 // Erases what an event keeps beside its description: its entrants, their bib indexes, times and sorts. Raises when one

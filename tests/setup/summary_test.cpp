@@ -54,6 +54,9 @@ TEST(SummaryLines, PutEverySettingInWords) {
                           "O. Design-your-own Categories:  YES  (To see a list or make changes, <F2>)"));
   EXPECT_EQ(Rows(TeamMeet(1)).back(), "J. Teams named?  YES (To see a list or make changes, press <F2>)");
   EXPECT_EQ(Rows(TeamMeet(0)).back(), "J. Teams named?  NO");
+  EventSettings tooMany = TeamMeet(1);
+  tooMany.NumCat = 250;
+  EXPECT_EQ(Rows(tooMany).back(), "J. Teams named?  NO  (a list of 250 is over the limit of 200)");
   EXPECT_THAT(Rows({.NumLegs = 2}), Contains("G. Entry forms include one blank each for: bib number & name"));
 }
 
