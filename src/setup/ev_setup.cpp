@@ -6,6 +6,7 @@
 #include "handover/flow.h"
 #include "setup/answer_checks.h"
 #include "setup/flow_dialogs.h"
+#include "setup/kept_settings.h"
 #include "setup/list_editor.h"
 #include "setup/overwriting.h"
 #include "setup/question_screens.h"
@@ -28,6 +29,8 @@ struct SetupWizard {
   AutoNumbering Numbering;
   PrintOptions Print;
   std::optional<ExitChoice> Exit;  // What follows the save. Without one, the completion box asks.
+  std::string Replaced;            // The event whose files the operator agreed to lose by saving this one in its place.
+  bool OldDataErased = false;
 };
 
 using Next = Step<SetupWizard>;
@@ -47,6 +50,7 @@ Next EditTeams(SetupWizard& setup);
 Next ShowSummary(SetupWizard& setup);
 Next AskExit(SetupWizard& setup);
 Next CheckLayout(SetupWizard& setup);
+Next EraseReplaced(SetupWizard& setup);
 Next Save(SetupWizard& setup);
 Next Complete(SetupWizard& setup);
 
@@ -72,6 +76,7 @@ Next NewEventReset(SetupWizard& setup) {
   setup.Numbering = {};
   setup.NewEvent = true;
   setup.TeamsAsked = false;
+  setup.Replaced.clear();
   ClearScreen(setup.Console);
   AttrBox(setup.Console, {kScreenRows, 1, kScreenRows, kScreenCols}, kGreyOnBlack);
   return AskTask;
@@ -100,6 +105,7 @@ Next SetupStartChooser(SetupWizard& setup) {
 
 Next FileChosen(SetupWizard& setup) {
   const Program& program = setup.Program;
+  setup.Replaced.clear();
   if (!setup.NewEvent) {
     HoldEvent(setup.Hold, program.Disks, program.Shared.FileName, EventUse::Change);
     setup.Settings = ReadEventFile(program.Disks, program.Shared.FileName).Settings;
@@ -107,7 +113,10 @@ Next FileChosen(SetupWizard& setup) {
   }
   const bool taken = Check(NameIsTaken(program.Disks, program.Shared.FileName));
   HoldEvent(setup.Hold, program.Disks, program.Shared.FileName, EventUse::Change);
-  return !taken || MayReplaceExistingFile(program.Reporter) ? AskBasics : AskFile;
+  if (!taken) return AskBasics;
+  if (!MayReplaceExistingFile(program.Reporter)) return AskFile;
+  setup.Replaced = ReplacedEvent(program.Disks, program.Shared.FileName);
+  return AskBasics;
 }
 
 Next AskBasics(SetupWizard& setup) {
@@ -134,7 +143,8 @@ Next AskCategories(SetupWizard& setup) {
 
 Next EditCategories(SetupWizard& setup) {
   EventSettings& settings = setup.Settings;
-  if ((!settings.AgeCat && !settings.DesignOwn) || settings.NumCat > kCategoryLimit) return ShowSummary;
+  const bool hasList = settings.AnyCategories && (settings.AgeCat || settings.DesignOwn);
+  if (!hasList || settings.NumCat > kCategoryLimit) return ShowSummary;
   settings.TeamsNamed = false;
   const DialogResult result = CategoryListEditor(setup.Console, settings, setup.Numbering);
   return Follow(setup, result, {AskCategories, EditCategories, ShowSummary});
@@ -158,7 +168,8 @@ Next ShowSummary(SetupWizard& setup) {
   if (setup.Settings.NumCat > kCategoryLimit) setup.Settings.NumCat = 0;
   setup.Exit.reset();
   setup.Print.Copies = 1;
-  return SetupSummary(setup.Program, setup.Settings, setup.Print) == SummaryEnd::Save ? CheckLayout : AskExit;
+  const SummaryEnd end = SetupSummary(setup.Program, setup.Settings, setup.Print, setup.Replaced);
+  return end == SummaryEnd::Save ? CheckLayout : AskExit;
 }
 
 Next AskExit(SetupWizard& setup) {
@@ -169,15 +180,31 @@ Next AskExit(SetupWizard& setup) {
   return saveFirst == YesNo::Yes ? CheckLayout : Leave(*setup.Exit);
 }
 
+bool ReplacesAnother(const SetupWizard& setup) {
+  const Program& program = setup.Program;
+  return !setup.Replaced.empty() && IsSameEvent(program.Disks, setup.Replaced, program.Shared.FileName);
+}
+
+// Every save passes here, with the name under which it will be made.
 Next CheckLayout(SetupWizard& setup) {
   const Program& program = setup.Program;
+  HoldEvent(setup.Hold, program.Disks, program.Shared.FileName, EventUse::Change);
+  if (ReplacesAnother(setup)) return EraseReplaced;
   const bool strands = StrandsEntrants(program.Disks, program.Shared.FileName, setup.Settings);
   return !strands || MayChangeLayout(program.Reporter) ? Save : ShowSummary;
 }
 
+// Before the new description is written, so that no stop can leave it with the old event's entrants and times.
+Next EraseReplaced(SetupWizard& setup) {
+  if (EraseEventData(setup.Program.Disks, setup.Program.Shared.FileName)) setup.OldDataErased = true;
+  return Save;
+}
+
 Next Save(SetupWizard& setup) {
-  HoldEvent(setup.Hold, setup.Program.Disks, setup.Program.Shared.FileName, EventUse::Change);
-  WriteEventFile(setup.Program.Disks, setup.Program.Shared.FileName, setup.Settings);
+  const Program& program = setup.Program;
+  WriteEventFile(program.Disks, program.Shared.FileName, AsSaved(setup.Settings));
+  setup.Replaced.clear();
+  if (std::exchange(setup.OldDataErased, false)) OldEventErasedMessage(program.Reporter);
   return setup.Exit ? Leave(*setup.Exit) : Complete;
 }
 
@@ -189,7 +216,7 @@ Next Complete(SetupWizard& setup) {
 Next SetupErrorHandler(SetupWizard& setup, const Fault<SetupWizard>& fault) {
   const ErrorNumber shown = MeansDamage(fault.Number) ? kErrDescriptionCorrupt : fault.Number;
   if (ShowError(setup.Program.Reporter, shown) == RetryChoice::TryAgain) return fault.FailedStep;
-  if (fault.Number == kErrEventInUse && fault.FailedStep == Save) return ShowSummary;  // Nothing typed is lost.
+  if (fault.Number == kErrEventInUse && fault.FailedStep == CheckLayout) return ShowSummary;  // Nothing typed is lost.
   return fault.Number == kErrPrinterFault ? ShowSummary : AskFile;
 }
 

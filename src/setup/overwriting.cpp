@@ -1,6 +1,11 @@
 #include "setup/overwriting.h"
 
+#include <vector>
+
+#include "event/bib_index.h"
+#include "event/entry_file.h"
 #include "event/event_file.h"
+#include "event/time_file.h"
 #include "toolkit/failure.h"
 #include "toolkit/storage/file_search.h"
 #include "toolkit/storage/files.h"
@@ -30,6 +35,18 @@ std::optional<ColumnLayout> DescribedLayout(const Disks& disks, std::string_view
   return std::nullopt;
 }
 
+// Every file that another program would take for the event's own: the entrants first, then what refers to them. An
+// event has a bib column, and a time file of each kind, at most for each time group. Result files are the operator's.
+std::vector<std::string> DataFileNames(std::string_view fileName) {
+  std::vector<std::string> names{std::string(fileName)};
+  for (int group = 1; group <= kMaxTimeGroups; ++group) names.push_back(BibIndexName(fileName, group));
+  for (const TimeFileKind kind : {TimeFileKind::Regular, TimeFileKind::AutoPlacing}) {
+    for (int group = 1; group <= kMaxTimeGroups; ++group) names.push_back(TimeFileName(fileName, {kind, group}));
+  }
+  names.push_back(SortFileName(fileName));
+  return names;
+}
+
 }  // namespace
 
 FileResult<bool> NameIsTaken(const Disks& disks, std::string_view fileName) {
@@ -42,6 +59,22 @@ bool IsSameEvent(const Disks& disks, std::string_view fileName, std::string_view
   const FileResult<Location> one = Locate(disks, EventFileName(fileName));
   const FileResult<Location> other = Locate(disks, EventFileName(otherName));
   return !one.Failed() && !other.Failed() && one.Value.Path() == other.Value.Path();
+}
+
+std::string ReplacedEvent(const Disks& disks, std::string_view fileName) try {
+  return DescribedLayout(disks, fileName) ? std::string(fileName) : std::string();
+} catch (const Failure&) {
+  return {};
+}
+
+bool EraseEventData(const Disks& disks, std::string_view fileName) {
+  bool erased = false;
+  for (const std::string& name : DataFileNames(fileName)) {
+    if (!Check(FileExists(disks, name))) continue;
+    Check(FileKill(disks, name));
+    erased = true;
+  }
+  return erased;
 }
 
 bool StrandsEntrants(const Disks& disks, std::string_view fileName, EventSettings settings) {

@@ -1,6 +1,7 @@
 // What a save under some name would do to the files that are there already.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "event/settings.h"
@@ -14,6 +15,15 @@ FileResult<bool> NameIsTaken(const Disks& disks, std::string_view fileName);
 
 // Whether the two paths, however they are spelt, lead to one description file.
 bool IsSameEvent(const Disks& disks, std::string_view fileName, std::string_view otherName);
+
+// The event that a new one saved as `fileName` replaces, or nothing. An event whose description is damaged is not
+// replaced but mended, since a new description is the way to keep its entrants; so is one whose description cannot be
+// read, as erasing is not to be done on a guess. Raises nothing.
+std::string ReplacedEvent(const Disks& disks, std::string_view fileName);
+
+// Erases what an event keeps beside its description: its entrants, their bib indexes, times and sorts. Raises when one
+// of them cannot be erased. Whether there was any.
+bool EraseEventData(const Disks& disks, std::string_view fileName);
 
 // Whether the event has entrants that were stored with other columns than `settings` give. Raises when the files
 // cannot be read.

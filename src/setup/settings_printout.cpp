@@ -1,6 +1,7 @@
 #include "setup/settings_printout.h"
 
 #include "forms/printout.h"
+#include "setup/kept_settings.h"
 #include "setup/summary_lines.h"
 #include "toolkit/screen/display.h"
 #include "toolkit/text.h"
@@ -95,11 +96,12 @@ bool PrintList(Copy& copy) {
 }
 
 // False when the operator wants no more.
-bool PrintCopy(Program& program, const EventSettings& settings, bool pausePerPage) {
+bool PrintCopy(Program& program, const EventSettings& settings, const std::vector<SummaryLine>& lines,
+               bool pausePerPage) {
   if (!AwaitPrinter(program)) return false;
   Copy copy{program.Console, settings, pausePerPage, {program.Printer, program.Shared.LinesPerPage}};
   PrintHeading(copy.Paper, "PRELIMINARY INFORMATION FOR:", settings.EventName + "   " + settings.EventDate);
-  for (const SummaryLine& line : SummaryLines(settings, CurrentFiling(program.Shared))) {
+  for (const SummaryLine& line : lines) {
     copy.Paper.Line(line.Text);
     for (const std::string& row : line.ExtraRows) copy.Paper.Line(row);
   }
@@ -115,9 +117,10 @@ void PrintSettings(Program& program, const EventSettings& settings, PrintOptions
   if (PrinterSetupDialog(program, Window1(program.Console), options) != DialogResult::Ok) return;
 
   // The list may have been asked for, or made longer, without a visit to its editor.
-  EventSettings fitted = settings;
-  FitCatList(fitted);
-  for (int printed = 1; PrintCopy(program, fitted, options.PausePerPage); ++printed) {
+  EventSettings saved = AsSaved(settings);
+  FitCatList(saved);
+  const std::vector<SummaryLine> lines = SummaryLines(settings, CurrentFiling(program.Shared));
+  for (int printed = 1; PrintCopy(program, saved, lines, options.PausePerPage); ++printed) {
     if (printed >= options.Copies || EscPressed(program.Console)) return;
   }
 }

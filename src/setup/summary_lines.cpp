@@ -1,5 +1,6 @@
 #include "setup/summary_lines.h"
 
+#include "setup/kept_settings.h"
 #include "toolkit/text.h"
 
 namespace lapwell::setup {
@@ -10,6 +11,13 @@ using Lines = std::vector<SummaryLine>;
 constexpr const char* kListHint = "(To see a list or make changes, press <F2>)";
 
 std::string YesOrNo(bool yes) { return yes ? "YES" : "NO"; }
+
+// Follows the word that says there is no list, when the operator asked for one that the save will drop.
+std::string TooLongNote(const EventSettings& asked) {
+  if (!ListTooLong(asked)) return "";
+  return "  (a list of " + std::to_string(asked.NumCat) + " is over the limit of " + std::to_string(kCategoryLimit) +
+         ")";
+}
 
 std::vector<std::string> LegNameRows(const EventSettings& settings) {
   constexpr int kNamesPerRow = 4;
@@ -63,7 +71,7 @@ void AddLegLines(Lines& lines, const EventSettings& settings) {
   }
 }
 
-void AddCategoryLines(Lines& lines, const EventSettings& settings) {
+void AddCategoryLines(Lines& lines, const EventSettings& settings, const std::string& note) {
   using enum Question;
   lines.push_back({EntryBlanks, 1, "Any Categories in Event?  " + YesOrNo(settings.AnyCategories)});
   if (!settings.AnyCategories) return;
@@ -78,11 +86,11 @@ void AddCategoryLines(Lines& lines, const EventSettings& settings) {
   } else if (settings.DesignOwn) {
     lines.push_back({Categories, 11, "Design-your-own Categories:  YES ", " (To see a list or make changes, <F2>)"});
   } else {
-    lines.push_back({Categories, 11, "Other Categories:  NONE"});
+    lines.push_back({Categories, 11, "Other Categories:  NONE" + note});
   }
 }
 
-void AddTeamLines(Lines& lines, const EventSettings& settings) {
+void AddTeamLines(Lines& lines, const EventSettings& settings, const std::string& note) {
   using enum Question;
   const std::string basis = settings.TeamScoreBy == TeamScoreBy::Places ? "OVER-ALL PLACING of team members"
                                                                         : "ACCUMULATED TIMES of team members";
@@ -92,14 +100,15 @@ void AddTeamLines(Lines& lines, const EventSettings& settings) {
   if (ListOffered(settings)) {
     lines.push_back({TeamScoring, 3, "Teams named?  YES ", kListHint});
   } else {
-    lines.push_back({TeamScoring, 3, "Teams named?  NO"});
+    lines.push_back({TeamScoring, 3, "Teams named?  NO" + note});
   }
 }
 
 }  // namespace
 
-Lines SummaryLines(const EventSettings& settings, const FilingNames& filing) {
+Lines SummaryLines(const EventSettings& asked, const FilingNames& filing) {
   using enum Question;
+  const EventSettings settings = AsSaved(asked);
   Lines lines{
       {Filing, 1, "Name of File: " + filing.Name + "    Drive/Dir: " + filing.Directory},
       {Basics, 1, "Name of Event: " + settings.EventName + "    Date: " + settings.EventDate},
@@ -112,9 +121,9 @@ Lines SummaryLines(const EventSettings& settings, const FilingNames& filing) {
   const std::string scoring = teamEvent ? "YES, teams will be scored" : "NO";
   lines.push_back({Basics, 6, "Team Scoring(for cross-country running, etc.): " + scoring});
   if (teamEvent) {
-    AddTeamLines(lines, settings);
+    AddTeamLines(lines, settings, TooLongNote(asked));
   } else {
-    AddCategoryLines(lines, settings);
+    AddCategoryLines(lines, settings, TooLongNote(asked));
   }
 
   char letter = 'A';

@@ -19,8 +19,8 @@ struct SummaryLine {
   std::vector<std::string> ExtraRows;
 };
 
-// Lettered from A, in order.
-std::vector<SummaryLine> SummaryLines(const EventSettings& settings, const FilingNames& filing);
+// Lettered from A, in order. They tell the settings as a save keeps them, and of a list that it drops.
+std::vector<SummaryLine> SummaryLines(const EventSettings& asked, const FilingNames& filing);
 
 // Whether the page leads to the list editor.
 bool ListOffered(const EventSettings& settings);

@@ -4,6 +4,7 @@
 
 #include "setup/answer_checks.h"
 #include "setup/flow_dialogs.h"
+#include "setup/kept_settings.h"
 #include "setup/list_editor.h"
 #include "setup/overwriting.h"
 #include "setup/question_screens.h"
@@ -49,38 +50,35 @@ void DrawPage(Console& console, const std::vector<SummaryLine>& lines, int highl
   }
 }
 
-bool MayFileUnder(const Program& program, std::string_view fileName) {
+// Whether the event may take that name. It may take another event's after the operator agrees to replace that one.
+bool MayFileUnder(const Program& program, const std::string& fileName, std::string& replaced) {
   if (IsSameEvent(program.Disks, fileName, program.Shared.FileName)) return true;
   for (;;) {
     const FileResult<bool> taken = NameIsTaken(program.Disks, fileName);
-    if (!taken.Failed()) return !taken.Value || MayReplaceExistingFile(program.Reporter);
+    if (!taken.Failed()) {
+      if (!taken.Value) return true;
+      if (!MayReplaceExistingFile(program.Reporter)) return false;
+      replaced = ReplacedEvent(program.Disks, fileName);
+      return true;
+    }
     // Shown here, since the error handler would lead away from the page and its unsaved changes.
     if (ShowError(program.Reporter, FileError(taken.Code)) != RetryChoice::TryAgain) return false;
   }
 }
 
-void AskNewName(Program& program) {
+void AskNewName(Program& program, std::string& replaced) {
   FilingNames names = CurrentFiling(program.Shared);
   while (SetupFilingDialog(program.Console, names, FilingForm::Summary) == DialogResult::Ok) {
-    if (MayFileUnder(program, AsDirName(names.Directory) + names.Name)) {
+    if (MayFileUnder(program, AsDirName(names.Directory) + names.Name, replaced)) {
       return TakeFiling(program.Shared, names, Extension::Keep);
     }
   }
 }
 
-// A team event has no list of categories, and no other event has one of teams.
-void DropForeignList(EventSettings& settings) {
-  if (settings.TeamType == TeamType::TeamsScored) {
-    settings.AgeCat = settings.DesignOwn = false;
-  } else {
-    settings.TeamsNamed = false;
-  }
-}
-
 // However its screen ends, the operator comes back to the page.
-void OpenLine(Program& program, EventSettings& settings, const SummaryLine& line) {
+void OpenLine(Program& program, EventSettings& settings, const SummaryLine& line, std::string& replaced) {
   switch (line.Opens) {
-    case Question::Filing: AskNewName(program); break;
+    case Question::Filing: AskNewName(program, replaced); break;
     case Question::LegNames: LegNamesDialog(program.Console, settings, line.FocusItem); break;
     case Question::EntryBlanks: EntryBlanksDialog(program.Console, settings, line.FocusItem); break;
     case Question::Categories: AskCheckedCategories(program.Reporter, settings, line.FocusItem); break;
@@ -111,7 +109,7 @@ Key ReadPageKey(Console& console) {
 
 }  // namespace
 
-SummaryEnd SetupSummary(Program& program, EventSettings& settings, PrintOptions& print) {
+SummaryEnd SetupSummary(Program& program, EventSettings& settings, PrintOptions& print, std::string& replaced) {
   using enum KeyName;
   int highlighted = 0;
   for (;;) {
@@ -126,7 +124,7 @@ SummaryEnd SetupSummary(Program& program, EventSettings& settings, PrintOptions&
       case Up: highlighted = (highlighted + count - 1) % count; break;
       case Home: highlighted = 0; break;
       case End: highlighted = count - 1; break;
-      case Enter: OpenLine(program, settings, lines[highlighted]); break;
+      case Enter: OpenLine(program, settings, lines[highlighted], replaced); break;
       case F2: EditList(program.Console, settings); break;
       case F4: PrintSettings(program, settings, print); break;
       case F5: return SummaryEnd::Save;
@@ -135,7 +133,7 @@ SummaryEnd SetupSummary(Program& program, EventSettings& settings, PrintOptions&
         if (const int lettered = UpCase(key.Char()) - 'A'; lettered >= 0 && lettered < count) {
           highlighted = lettered;
           DrawPage(program.Console, lines, highlighted);
-          OpenLine(program, settings, lines[highlighted]);
+          OpenLine(program, settings, lines[highlighted], replaced);
         }
     }
   }

@@ -50,7 +50,7 @@ TEST(EvSetup, DescribesEachKindOfEventToTheByte) {
   for (const auto& [keys, file] : cases) {
     SetupDesk desk;
     desk.BeginNew();
-    desk.Walk({{keys, kSummary}, {"<F5>", "name: EV.pre.  Race information"}, {"<Esc>", kComplete}});
+    desk.Walk({{keys, kSummary}, {"<F5>", "name: EV.PRE.  Race information"}, {"<Esc>", kComplete}});
     desk.Type("<Enter>");
     EXPECT_EQ(desk.Files().Get("/races/EV.PRE"), FileOf(file));
     EXPECT_EQ(desk.StartedProgram, "Lapwell");
@@ -98,6 +98,80 @@ TEST(EvSetup, AListTooLongToEditIsSkippedAndCountsAsEmpty) {
              {"<Shift+Tab><Shift+Tab><Shift+Tab><Shift+Tab><Shift+Tab>201<Shift+Tab><Down><Enter>", kSummary},
              {"<F5>", kComplete}});
   EXPECT_EQ(desk.Saved().NumCat, 0);
+}
+
+TEST(EvSetup, OpensTheListEditorOnlyWhileTheEventHasCategories) {
+  const std::string_view toAgeList = "<Enter><Down><Enter><Shift+Tab><Shift+Tab><Shift+Tab><Shift+Tab><Shift+Tab>2";
+  for (const std::string_view kind : {"<Shift+Tab><Down>", "<Shift+Tab><Down><Down>"}) {
+    SetupDesk desk;
+    desk.BeginNew();
+    desk.Walk({{std::string(toAgeList) + std::string(kind) + "<Enter>", kList},
+               {"<Esc>", kCategories},
+               {"<Esc>", "Do you wish to designate categories?"},
+               {"<Up><Enter>", kSummary},
+               {"<F2>", "H. Any Categories in Event?  NO"},
+               {"<F5>", kComplete}});
+    EXPECT_FALSE(desk.Saved().AgeCat || desk.Saved().DesignOwn);
+  }
+}
+
+TEST(EvSetup, ANewEventInPlaceOfAnOldOneErasesTheOldEntrantsAndTimes) {
+  const std::vector<std::string> kept = {"/races/EV.PRE", "/races/EV.TXT", "/races/EVE", "/races/EVE.PRE",
+                                         "/races/EVE.dx1"};
+  const struct {
+    std::string_view Keys;
+    bool Erases;
+  } cases[] = {
+      {"<Enter>ev<Enter><Tab><Enter>Hill<Enter><Enter><F5>", true},
+      {"<Enter>new<Enter>Hill<Enter><Enter>aev<Enter><Tab><Enter><F5>", true},  // Agreed to on the summary page.
+      {"<Enter>ev<Enter><Tab><Enter>Hill<Enter><Enter>anew<Enter><F5>", false},
+  };
+  for (const auto& [keys, erases] : cases) {
+    SCOPED_TRACE(keys);
+    const Event race = RoadRace();
+    SetupDesk desk;
+    for (const std::string_view name : {"EV", "EVE"}) PutEvent(desk.Disks(), name, race, ManyEntrants(race.Layout, 3));
+    for (const std::string_view extension : {".dx2", ".TM1", ".TP8", ".sor", ".TXT"}) {
+      desk.Files().Put("/races/EV" + std::string(extension), "old");
+    }
+    const std::map<HostPath, std::string> before = desk.Files().AllFiles();
+    desk.Run();
+    desk.Type(keys);
+    if (erases) desk.Walk({{"", "placings were erased"}, {"<Enter>", kComplete}});
+    ASSERT_TRUE(desk.Shows(kComplete));
+
+    std::vector<std::string> names;
+    for (const auto& [path, bytes] : desk.Files().AllFiles()) names.push_back(path);
+    if (erases) {
+      EXPECT_EQ(names, kept);
+      EXPECT_EQ(desk.Saved().EventName, "Hill");
+    } else {
+      EXPECT_EQ(names.size(), before.size() + 1);
+      EXPECT_EQ(desk.Files().Get("/races/EV"), before.at("/races/EV"));
+    }
+  }
+}
+
+TEST(EvSetup, NoStopLeavesANewEventWithTheEntrantsOfTheOneItReplaces) {
+  const Event race = RoadRace();
+  for (const Crash crash : {Crash::Killed, Crash::PowerCut}) {
+    ForEachFileFault([&](const FileFault& fault) {
+      SetupDesk desk;
+      PutEvent(desk.Disks(), "EV", race, ManyEntrants(race.Layout, 3));
+      desk.Files().Put("/races/EV.TM1", "old");
+      desk.Run();
+      desk.Type("<Enter>ev<Enter><Tab><Enter>Hill<Enter><Enter>");
+      desk.Files().Inject(fault);
+      desk.Type("<F5>");
+      const bool struck = desk.Files().FaultStruck();
+      desk.Files().Stop(crash);
+      if (desk.Saved().EventName == "Hill") {
+        EXPECT_EQ(desk.Files().Get("/races/EV"), std::nullopt);
+        EXPECT_EQ(desk.Files().Get("/races/EV.TM1"), std::nullopt);
+      }
+      return struck;
+    });
+  }
 }
 
 TEST(EvSetup, RefusedAnswersAreShownAgainButNeverSaved) {

@@ -54,6 +54,9 @@ TEST(SummaryLines, PutEverySettingInWords) {
                           "O. Design-your-own Categories:  YES  (To see a list or make changes, <F2>)"));
   EXPECT_EQ(Rows(TeamMeet(1)).back(), "J. Teams named?  YES (To see a list or make changes, press <F2>)");
   EXPECT_EQ(Rows(TeamMeet(0)).back(), "J. Teams named?  NO");
+  EventSettings tooMany = TeamMeet(1);
+  tooMany.NumCat = 250;
+  EXPECT_EQ(Rows(tooMany).back(), "J. Teams named?  NO  (a list of 250 is over the limit of 200)");
   EXPECT_THAT(Rows({.NumLegs = 2}), Contains("G. Entry forms include one blank each for: bib number & name"));
 }
 
@@ -87,7 +90,7 @@ TEST(SummaryPage, OpensEachScreenOnTheLinesOwnItem) {
       {"e<Up><Enter>", "Legs Named?  NO"},
       {"fz<Enter>", "Z    B"},
       {"g<Up><Enter>", "Column(s):  2"},
-      {"hz<Enter>", "Z    X2"},
+      {"hz<Enter>", "Z     X2"},  // Padded to its width, as it is saved.
       {"i <Enter>", "for:  Bibs, Informational"},
       {"bNew<Enter>", "events)?  YES"},  // Team and solo outlasts the question about team scoring.
       {"m<Up><Enter>", "events)?  NO"},
@@ -112,6 +115,41 @@ TEST(SummaryPage, OffersTheTeamsOfAnEventThatOnceHadAgeGroups) {
       {{"<Enter><Down><Enter><Shift+Tab><Shift+Tab><Shift+Tab><Shift+Tab><Shift+Tab><Shift+Tab><Down><Enter>", "RANGE"},
        {"<Esc><Esc><Esc><Tab><Tab><Tab><Tab><Tab><Down><Enter><Tab><Tab> <Enter>", "J. Teams named?  NO"},
        {"j <Enter><F2>", "Team Number"}});
+}
+
+TEST(SummaryPage, ShowsAndPrintsTheSettingsAsTheyWillBeSaved) {
+  const struct {
+    bool New;               // Otherwise from the summary page of a road race with two age groups.
+    std::string_view Keys;  // Keys that leave a list in the settings which the event cannot keep.
+    std::string_view Shown;
+  } cases[] = {
+      {false, "l<Tab>250<Enter>", "L. Other Categories:  NONE  (a list of 250 is over the limit of 200)"},
+      {false, "h<Up><Enter>", "H. Any Categories in Event?  NO"},
+      {true,
+       "Meet<Tab><Tab><Tab><Tab><Tab><Down><Enter><Enter>7<Tab>Hawks<Esc><Esc><Tab><Tab><Tab><Tab><Tab><Up><Enter>"
+       "<Enter>",
+       "G. Team Scoring(for cross-country running, etc.): NO"},
+  };
+  for (const auto& [isNew, keys, shown] : cases) {
+    SCOPED_TRACE(keys);
+    SetupDesk desk;
+    if (isNew) {
+      desk.BeginNew();
+    } else {
+      desk.Open(RoadRace().Settings);
+    }
+    desk.Walk({{keys, shown}, {"<F2>", shown}, {"<F4><Enter>", shown}});
+    std::string printed;
+    for (const PrintedPage& page : desk.Printer.Jobs.at(0).Pages) {
+      for (const std::string& line : page) printed += line + "\n";
+    }
+    EXPECT_THAT(printed, testing::HasSubstr(std::string(shown) + "\n"));
+    EXPECT_THAT(printed, testing::Not(testing::HasSubstr("Age Categories & Labels")));
+    EXPECT_THAT(printed, testing::Not(testing::HasSubstr("Team Numbers & Names")));
+
+    desk.Walk({{"<F5>", "COMPLETE"}});
+    EXPECT_EQ(WantedListType(desk.Saved()), CatListType::None);
+  }
 }
 
 TEST(SettingsPrintout, IsTheSummaryAndTheListOnAFullPage) {
