@@ -21,14 +21,16 @@ DialogResult PrinterSetupDialog(Program& program, const DialogColours& colours, 
   return DIALBOX(program.Console, dialog);
 }
 
-RetryChoice PrinterNotReadyBox(const Reporter& reporter) {
+RetryChoice PrinterNotReadyBox(const Reporter& reporter, const Printer& printer) {
   Bell(reporter.Console);
+  if (printer.IsFile())
+    return RetryBox(reporter, {"", "   Unable to write to the print file.", "   Disk may be full or not ready."});
   return RetryBox(reporter, {"", "          Printer Not Ready       "});
 }
 
 bool AwaitPrinter(Program& program) {
   while (!PrinterReady(program.Printer)) {
-    if (PrinterNotReadyBox(program.Reporter) != RetryChoice::TryAgain) return false;
+    if (PrinterNotReadyBox(program.Reporter, program.Printer) != RetryChoice::TryAgain) return false;
   }
   return true;
 }

@@ -11,6 +11,7 @@
 #include "platform/code_page.h"
 #include "platform/command.h"
 #include "platform/descriptor.h"
+#include "platform/print_file.h"
 
 namespace lapwell {
 namespace {
@@ -26,7 +27,7 @@ std::string LinesOf(std::span<const std::string> lines) {
 // Takes the plain lines, as a printer with endless paper would.
 class FilePrinter final : public Printer {
  public:
-  explicit FilePrinter(std::string path) : path_(std::move(path)) {}
+  FilePrinter(std::string path, FileCalls& files) : path_(std::move(path)), files_(files) {}
 
   bool IsReady() override {
     if (struct stat facts{}; stat(path_.c_str(), &facts) == 0) {
@@ -38,11 +39,20 @@ class FilePrinter final : public Printer {
   bool Print(const PrintJob& job) override {
     std::string text;
     for (const PrintedPage& page : job.Pages) text += LinesOf(page);
-    const int flags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (IsDevice() ? 0 : O_CREAT);
-    Descriptor file(open(path_.c_str(), flags, 0666));
-    if (!file.IsOpen() || !WriteAll(file.Number(), text)) return false;
-    const bool synced = fsync(file.Number()) == 0 || errno == EINVAL;  // A device has nothing to sync.
-    return close(file.Release()) == 0 && synced;
+    if (IsFile()) return AppendJobToFile(files_, path_, text);
+
+    const int flags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    Descriptor device(open(path_.c_str(), flags));
+    if (!device.IsOpen() || !WriteAll(device.Number(), text)) return false;
+    const bool synced = fsync(device.Number()) == 0 || errno == EINVAL;  // A device has nothing to sync.
+    return close(device.Release()) == 0 && synced;
+  }
+
+  // A file yet to be made counts, unless it would be a device that is unplugged.
+  bool IsFile() const override {
+    struct stat facts {};
+    if (stat(path_.c_str(), &facts) == 0) return S_ISREG(facts.st_mode);
+    return !IsDevice();
   }
 
  private:
@@ -50,6 +60,7 @@ class FilePrinter final : public Printer {
   bool IsDevice() const { return path_.starts_with("/dev/"); }
 
   std::string path_;
+  FileCalls& files_;
 };
 
 std::span<const std::string> WithoutFilling(std::span<const std::string> page) {
@@ -106,8 +117,8 @@ class QueuePrinter final : public Printer {
 
 }  // namespace
 
-std::unique_ptr<Printer> OpenHostPrinter(const std::string& setting) {
-  if (setting.find('/') != std::string::npos) return std::make_unique<FilePrinter>(setting);
+std::unique_ptr<Printer> OpenHostPrinter(const std::string& setting, FileCalls& files) {
+  if (setting.find('/') != std::string::npos) return std::make_unique<FilePrinter>(setting, files);
   return std::make_unique<QueuePrinter>(setting);
 }
 

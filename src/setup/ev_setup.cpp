@@ -2,6 +2,7 @@
 
 #include "event/event_file.h"
 #include "forms/filing.h"
+#include "forms/printer_dialogs.h"
 #include "handover/flow.h"
 #include "setup/answer_checks.h"
 #include "setup/flow_dialogs.h"
@@ -182,8 +183,12 @@ Next Complete(SetupWizard& setup) {
 }
 
 Next SetupErrorHandler(SetupWizard& setup, const Fault<SetupWizard>& fault) {
+  const Program& program = setup.Program;
   const ErrorNumber shown = MeansDamage(fault.Number) ? kErrDescriptionCorrupt : fault.Number;
-  if (ShowError(setup.Program.Reporter, shown) == RetryChoice::TryAgain) return fault.FailedStep;
+  const bool diskFault = fault.Number == kErrPrinterFault && program.Printer.IsFile();
+  const RetryChoice choice =
+      diskFault ? PrinterNotReadyBox(program.Reporter, program.Printer) : ShowError(program.Reporter, shown);
+  if (choice == RetryChoice::TryAgain) return fault.FailedStep;
   return fault.Number == kErrPrinterFault ? ShowSummary : AskFile;
 }
 
