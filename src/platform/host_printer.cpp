@@ -78,9 +78,7 @@ class QueuePrinter final : public Printer {
 
   bool IsReady() override {
     const std::string queue = queue_.empty() ? DefaultQueue() : queue_;
-    if (queue.empty()) return false;
-    const std::string status = RunCommand({"lpstat", "-a", queue}, "", kQueryLimit).value_or("");
-    return status.find(" accepting") != std::string::npos && status.find(" not accepting") == std::string::npos;
+    return !queue.empty() && IsStarted(queue) && IsAccepting(queue);
   }
 
   bool Print(const PrintJob& job) override {
@@ -93,6 +91,8 @@ class QueuePrinter final : public Printer {
       longestPage = std::max(longestPage, static_cast<int>(lines.size()));
     }
     if (text.empty()) return true;
+    // A stopped queue would take the job and keep it, and the operator would wait for nothing.
+    if (!IsReady()) return false;
 
     const int pitch = LinesPerInch(job.LinesPerPage > 0 ? longestPage : 0);
     std::vector<std::string> command{"lp", "-t", "Lapwell", "-o", "cpi=12", "-o", "lpi=" + std::to_string(pitch)};
@@ -104,10 +104,27 @@ class QueuePrinter final : public Printer {
   static constexpr Duration kQueryLimit = 3s;
   static constexpr Duration kJobLimit = 30s;
 
+  static std::string Query(const std::vector<std::string>& command) {
+    return RunCommand(command, "", kQueryLimit).value_or("");
+  }
+
+  // "printer NAME is idle.  enabled since ...", or "printer NAME disabled since ..." for a queue that was stopped by
+  // hand or stopped itself when its printer failed.
+  static bool IsStarted(const std::string& queue) {
+    const std::string answer = Query({"lpstat", "-p", queue});
+    return answer.substr(0, answer.find('\n')).find(" enabled since ") != std::string::npos;
+  }
+
+  // "NAME accepting requests since ..." or "NAME not accepting requests since ...".
+  static bool IsAccepting(const std::string& queue) {
+    const std::string answer = Query({"lpstat", "-a", queue});
+    return answer.find(" accepting") != std::string::npos && answer.find(" not accepting") == std::string::npos;
+  }
+
   // The answer is "system default destination: NAME" or "no system default destination".
   static std::string DefaultQueue() {
     constexpr std::string_view kLead = "system default destination: ";
-    const std::string answer = RunCommand({"lpstat", "-d"}, "", kQueryLimit).value_or("");
+    const std::string answer = Query({"lpstat", "-d"});
     if (!answer.starts_with(kLead)) return "";
     return answer.substr(kLead.size(), answer.find_first_of("/\n") - kLead.size());
   }

@@ -94,9 +94,16 @@ TEST_F(Printing, GivesTheSpoolerOnePageForEachSheet) {
   EXPECT_THAT(folder_.Get("arguments"), testing::EndsWith("-d Hall; exit 1\n"));
 }
 
-TEST_F(Printing, TellsOfAQueueThatRefuses) {
-  InstallSpooler("is idle.  enabled", "not accepting", 0);
-  EXPECT_EQ(Print(""), "printer not ready");
+TEST_F(Printing, AQueueThatIsStoppedRefusesOrIsMissingIsNotReady) {
+  const struct {
+    const char* Printer;
+    const char* Accept;
+  } queues[] = {{"disabled", "accepting"}, {"is idle.  enabled", "not accepting"}, {"", ""}};
+  for (const auto& queue : queues) {
+    InstallSpooler(queue.Printer, queue.Accept, 0);
+    EXPECT_EQ(Print(""), "printer not ready") << queue.Printer << ", " << queue.Accept;
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "job")) << "no job waits in the queue";
+  }
 }
 
 TEST_F(Printing, TellsOfAJobThatFails) {
