@@ -96,6 +96,9 @@ class QueuePrinter final : public Printer {
 
     const int pitch = LinesPerInch(job.LinesPerPage > 0 ? longestPage : 0);
     std::vector<std::string> command{"lp", "-t", "Lapwell", "-o", "cpi=12", "-o", "lpi=" + std::to_string(pitch)};
+    for (const char* edge : {"left", "right", "top", "bottom"}) {
+      command.insert(command.end(), {"-o", "page-" + std::string(edge) + "=" + std::to_string(kMarginPoints)});
+    }
     if (!queue_.empty()) command.insert(command.end(), {"-d", queue_});
     return RunCommand(command, text, kJobLimit).has_value();
   }
@@ -103,6 +106,7 @@ class QueuePrinter final : public Printer {
  private:
   static constexpr Duration kQueryLimit = 3s;
   static constexpr Duration kJobLimit = 30s;
+  static constexpr int kMarginPoints = 36;  // Half an inch, where no printer prints.
 
   static std::string Query(const std::vector<std::string>& command) {
     return RunCommand(command, "", kQueryLimit).value_or("");

@@ -84,11 +84,12 @@ TEST_F(Printing, AFileThatFillsUpIsLeftAsItWasAndTriedAgainPrintsOnce) {
   EXPECT_EQ(folder_.Get("paper"), "earlier\r\n" + Page('1') + Page('2') + Page('3'));
 }
 
-TEST_F(Printing, GivesTheSpoolerOnePageForEachSheet) {
+TEST_F(Printing, GivesTheSpoolerOnePageForEachSheetWithinMargins) {
   InstallSpooler("is idle.  enabled", "accepting", 0);
   EXPECT_EQ(Print(""), "printed");
   EXPECT_EQ(folder_.Get("job"), Page('1') + "\f" + Page('2') + "\f" + Page('3'));
-  EXPECT_EQ(folder_.Get("arguments"), "-t Lapwell -o cpi=12 -o lpi=7\n");
+  EXPECT_EQ(folder_.Get("arguments"),
+            "-t Lapwell -o cpi=12 -o lpi=7 -o page-left=36 -o page-right=36 -o page-top=36 -o page-bottom=36\n");
 
   EXPECT_EQ(Print("Hall; exit 1"), "printed") << "no shell reads the name";
   EXPECT_THAT(folder_.Get("arguments"), testing::EndsWith("-d Hall; exit 1\n"));
