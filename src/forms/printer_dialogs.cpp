@@ -22,10 +22,11 @@ DialogResult PrinterSetupDialog(Program& program, const DialogColours& colours, 
 }
 
 RetryChoice PrinterNotReadyBox(const Reporter& reporter, const Printer& printer) {
+  static const MessageLines kNotReady{"", "          Printer Not Ready       "};
+  static const MessageLines kFileFault{"", "  Unable to write to the print file.",
+                                       "    Disk may be full or not ready."};
   Bell(reporter.Console);
-  if (printer.IsFile())
-    return RetryBox(reporter, {"", "   Unable to write to the print file.", "   Disk may be full or not ready."});
-  return RetryBox(reporter, {"", "          Printer Not Ready       "});
+  return RetryBox(reporter, printer.IsFile() ? kFileFault : kNotReady);
 }
 
 bool AwaitPrinter(Program& program) {
