@@ -21,14 +21,17 @@ DialogResult PrinterSetupDialog(Program& program, const DialogColours& colours, 
   return DIALBOX(program.Console, dialog);
 }
 
-RetryChoice PrinterNotReadyBox(const Reporter& reporter) {
+RetryChoice PrinterNotReadyBox(const Reporter& reporter, const Printer& printer) {
+  static const MessageLines kNotReady{"", "          Printer Not Ready       "};
+  static const MessageLines kFileFault{"", "  Unable to write to the print file.",
+                                       "    Disk may be full or not ready."};
   Bell(reporter.Console);
-  return RetryBox(reporter, {"", "          Printer Not Ready       "});
+  return RetryBox(reporter, printer.IsFile() ? kFileFault : kNotReady);
 }
 
 bool AwaitPrinter(Program& program) {
   while (!PrinterReady(program.Printer)) {
-    if (PrinterNotReadyBox(program.Reporter) != RetryChoice::TryAgain) return false;
+    if (PrinterNotReadyBox(program.Reporter, program.Printer) != RetryChoice::TryAgain) return false;
   }
   return true;
 }

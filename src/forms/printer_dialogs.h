@@ -16,8 +16,8 @@ struct PrintOptions {
 // On OK sets the options, and LinesPerPage of the shared block.
 DialogResult PrinterSetupDialog(Program& program, const DialogColours& colours, PrintOptions& options);
 
-// Rings the bell, and offers Try Again and Start Over.
-RetryChoice PrinterNotReadyBox(const Reporter& reporter);
+// Rings the bell, and offers Try Again and Start Over. A printer that is a file is said to have a disk fault.
+RetryChoice PrinterNotReadyBox(const Reporter& reporter, const Printer& printer);
 
 // Tests the printer until it is ready. False when the operator chooses to start over instead.
 bool AwaitPrinter(Program& program);

@@ -165,7 +165,7 @@ Next RosterErrorHandler(Roster& roster, const Fault<Roster>& fault) {
   const Reporter& reporter = roster.Program.Reporter;
   roster.AfterError = true;
   if (fault.Number == kErrPrinterNotReady) {
-    return PrinterNotReadyBox(reporter) == RetryChoice::TryAgain ? fault.FailedStep : Restart;
+    return PrinterNotReadyBox(reporter, roster.Program.Printer) == RetryChoice::TryAgain ? fault.FailedStep : Restart;
   }
   ShowError(reporter, fault.Number);
   return fault.FailedStep == ReadEvent ? AskOptions : Restart;

@@ -22,7 +22,7 @@ Next HandleError(Placing& placing, const Fault<Placing>& fault) {
     return Restart;
   }
   if (fault.Number == kErrPrinterFault) {
-    return PrinterNotReadyBox(reporter) == RetryChoice::TryAgain ? TestPrinter : Restart;
+    return PrinterNotReadyBox(reporter, placing.Program.Printer) == RetryChoice::TryAgain ? TestPrinter : Restart;
   }
   if (fault.Number == kErrNoCategoriesSelected) {
     return NoCategoriesSelectedBox(reporter, 2) == RetryChoice::TryAgain ? fault.FailedStep : Restart;

@@ -103,6 +103,10 @@ class PosixFileCalls final : public FileCalls {
 
   FileCode Sync(FileHandle file) override { return CodeOf(fsync(Number(file))); }
 
+  FileCode SetSize(FileHandle file, std::uint64_t size) override {
+    return CodeOf(ftruncate(Number(file), static_cast<off_t>(size)));
+  }
+
   FileCode SetModified(FileHandle file, FileTime time) override {
     const auto seconds = std::chrono::floor<std::chrono::seconds>(time);
     const std::array<timespec, 2> readAndModified{

@@ -66,6 +66,9 @@ class FileCalls {
   virtual FileResult<std::uint64_t> Size(FileHandle file) = 0;
   virtual FileCode Sync(FileHandle file) = 0;
 
+  // Cuts the file short, or lengthens it with zero bytes.
+  virtual FileCode SetSize(FileHandle file, std::uint64_t size) = 0;
+
   // The date and time of the last change, which the next write sets again.
   virtual FileCode SetModified(FileHandle file, FileTime time) = 0;
 

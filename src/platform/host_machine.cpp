@@ -74,7 +74,7 @@ int RunOnHost(std::string_view name, std::string_view firstProgram,
   TerminalState terminalState;
   CarryTerminal(unpack, terminalState);
   HostTerminal terminal(DetectTraits(Setting), std::move(terminalState));
-  const std::unique_ptr<Printer> printer = OpenHostPrinter(Setting("LAPWELL_PRINTER"));
+  const std::unique_ptr<Printer> printer = OpenHostPrinter(Setting("LAPWELL_PRINTER"), HostFileCalls());
 
   Machine machine{terminal, *printer, Disks{HostFileCalls(), std::move(*roots), ImportText(ProgramFolder())}};
   std::string message;

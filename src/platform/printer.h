@@ -22,8 +22,11 @@ class Printer {
   // Whether a job would be accepted now. Sends nothing.
   virtual bool IsReady() = 0;
 
-  // False for a printer fault: the job, or some of it, was not taken.
+  // False for a printer fault: the job was not taken, or not all of it.
   [[nodiscard]] virtual bool Print(const PrintJob& job) = 0;
+
+  // Whether the lines go to an ordinary file, so that a fault is the disk's and not a printer's.
+  virtual bool IsFile() const { return false; }
 };
 
 // Whether printer `port` can take output. The machine's printer is number 1; nothing is attached to the others.

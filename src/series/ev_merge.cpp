@@ -99,7 +99,7 @@ Step<Merge> HandleError(Merge& merge, const Fault<Merge>& fault) {
   const Step<Merge>& step = fault.FailedStep;
   if (step == BackFromChooser || step == ShowMenu || step == AskFiles) return ShowMenu;
   if (fault.Number == kErrPrinterFault) {
-    return PrinterNotReadyBox(reporter) == RetryChoice::TryAgain ? TestPrinter : ShowMenu;
+    return PrinterNotReadyBox(reporter, merge.Program.Printer) == RetryChoice::TryAgain ? TestPrinter : ShowMenu;
   }
   if (fault.Number == placing::kErrNoCategoriesSelected) {
     return placing::NoCategoriesSelectedBox(reporter, 1) == RetryChoice::TryAgain ? AskCategories : ShowMenu;

@@ -3,6 +3,7 @@
 #include "event/event_file.h"
 #include "event/event_hold.h"
 #include "forms/filing.h"
+#include "forms/printer_dialogs.h"
 #include "handover/flow.h"
 #include "setup/answer_checks.h"
 #include "setup/flow_dialogs.h"
@@ -214,8 +215,12 @@ Next Complete(SetupWizard& setup) {
 }
 
 Next SetupErrorHandler(SetupWizard& setup, const Fault<SetupWizard>& fault) {
+  const Program& program = setup.Program;
   const ErrorNumber shown = MeansDamage(fault.Number) ? kErrDescriptionCorrupt : fault.Number;
-  if (ShowError(setup.Program.Reporter, shown) == RetryChoice::TryAgain) return fault.FailedStep;
+  const bool diskFault = fault.Number == kErrPrinterFault && program.Printer.IsFile();
+  const RetryChoice choice =
+      diskFault ? PrinterNotReadyBox(program.Reporter, program.Printer) : ShowError(program.Reporter, shown);
+  if (choice == RetryChoice::TryAgain) return fault.FailedStep;
   if (fault.Number == kErrEventInUse && fault.FailedStep == CheckLayout) return ShowSummary;  // Nothing typed is lost.
   return fault.Number == kErrPrinterFault ? ShowSummary : AskFile;
 }

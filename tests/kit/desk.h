@@ -33,8 +33,11 @@ struct FakePrinter final : Printer {
     return !Fails;
   }
 
+  bool IsFile() const override { return File; }
+
   bool Ready = true;
   bool Fails = false;
+  bool File = false;
   std::vector<PrintJob> Jobs;
 };
 

@@ -133,6 +133,15 @@ FileCode MemoryFiles::Sync(FileHandle file) {
   return code;
 }
 
+FileCode MemoryFiles::SetSize(FileHandle file, std::uint64_t size) {
+  OpenFile& open = open_.at(file);
+  if (!open.Mode.Write) return FileCode::AccessDenied;
+  const FileCode code = Attempt(FileCall::Write, open.Path);
+  if (code == FileCode::Ok) open.File->Bytes.resize(size);
+  open.Written = true;
+  return code;
+}
+
 FileCode MemoryFiles::SetModified(FileHandle file, FileTime time) {
   const OpenFile& open = open_.at(file);
   const FileCode code = Attempt(FileCall::SetModified, open.Path);

@@ -60,6 +60,7 @@ class MemoryFiles final : public FileCalls {
   FileResult<std::size_t> Write(FileHandle file, std::uint64_t offset, std::string_view bytes) override;
   FileResult<std::uint64_t> Size(FileHandle file) override;
   FileCode Sync(FileHandle file) override;
+  FileCode SetSize(FileHandle file, std::uint64_t size) override;  // Counts as a write.
   FileCode SetModified(FileHandle file, FileTime time) override;
   FileCode Close(FileHandle file) override;
   FileResult<FileFacts> Stat(const HostPath& path) override;

@@ -217,6 +217,17 @@ TEST(Placer, APrinterThatIsNotReadyOrFailsCanBeTriedAgain) {
   EXPECT_THAT(desk.Printer.Jobs, SizeIs(1));
 }
 
+TEST(Placer, APrintFileThatFailsIsShownAsADiskFault) {
+  RaceDesk desk(RoadRace(), Runners({10}));
+  desk.Printer.File = desk.Printer.Fails = true;
+  desk.Run(kToPrinter);
+  desk.Type("<Enter>");
+  EXPECT_THAT(desk.Text(), AllOf(HasSubstr("Unable to write to the print file"), Not(HasSubstr("Printer Not Ready"))));
+  desk.Printer.Fails = false;
+  desk.Type("<Enter>");
+  EXPECT_THAT(desk.Text(), HasSubstr("PRINTING COMPLETED"));
+}
+
 TEST(Placer, EachDamagedFileGetsItsBox) {
   const struct {
     std::string Extension;

@@ -214,5 +214,13 @@ TEST(SettingsPrintout, APrinterFaultLeadsBackToTheUnsavedPage) {
   desk.Walk({{"<Enter>", "< Continue >"}, {"<Enter>", "Name of Event: Changed"}, {"<F5>", "COMPLETE"}});
 }
 
+TEST(SettingsPrintout, APrintFileThatFailsIsShownAsADiskFault) {
+  SetupDesk desk;
+  desk.Open(RoadRace().Settings);
+  desk.Printer.File = desk.Printer.Fails = true;
+  desk.Walk({{"<F4><Enter>", "Unable to write to the print file"}});
+  EXPECT_FALSE(desk.Shows("Printer Not Ready"));
+}
+
 }  // namespace
 }  // namespace lapwell::setup

@@ -4,6 +4,7 @@
 
 #include "kit/desk.h"
 #include "kit/screen_text.h"
+#include "platform/painter.h"
 
 namespace lapwell {
 namespace {
@@ -114,6 +115,18 @@ TEST(Dialog, KeysGiveTheAnswers) {
     sample.Type(keys);
     EXPECT_EQ(sample.Result, result) << keys;
     EXPECT_EQ(sample.Given.Text(), answers) << keys;
+  }
+}
+
+// A thin line under a check box or a button, which blinks away a third of the time, is missed in a busy window.
+TEST(Dialog, TheTerminalShowsAFocusThatIsNoTextFieldAsABlock) {
+  const std::pair<int, const char*> cases[] = {{1, "\033[3 q"}, {3, "\033[1 q"}, {5, "\033[1 q"}, {6, "\033[1 q"}};
+  for (const auto& [focus, shape] : cases) {
+    Sample sample(focus);
+    Painted painted;
+    const std::string bytes = Paint(painted, {.Cells = sample.Cells(), .Cursor = sample.Cursor()}, {});
+    EXPECT_TRUE(sample.Cursor().Visible);
+    EXPECT_THAT(bytes, HasSubstr(shape)) << "focus on item " << focus;
   }
 }
 

@@ -14,6 +14,8 @@ namespace {
 
 using Stop = std::variant<PickList*, Field*, CheckBox*, OptionGroup*, Button*>;
 
+constexpr CursorShape kFocusMark{0, 7};  // The whole cell.
+
 struct Ending {
   DialogResult Result = DialogResult::Cancel;
   bool TakesAnswers = false;
@@ -91,8 +93,9 @@ void DialogRun::Draw() {
   DrawDialog(console_, dialog_, button != nullptr ? static_cast<int>(button - dialog_.Buttons.data()) : 0);
   if (dialog_.List != nullptr) DrawPickList(console_, *dialog_.List);
 
+  // Outside a text field the cursor only marks the focus. A line at the foot of the cell, blinking, is missed there.
   TextCursor& cursor = Cursor(console_);
-  cursor = {.At = cursor.At, .Visible = true};
+  cursor = {.At = cursor.At, .Visible = true, .Shape = Focused<Field>() != nullptr ? CursorShape{} : kFocusMark};
   const auto inside = [](Position mark, int cells) { return Position{mark.Row, mark.Col + cells}; };
   if (button != nullptr) cursor.At = inside(button->At, 2);
   if (const auto* box = Focused<CheckBox>()) cursor.At = inside(box->At, 1);
