@@ -1,6 +1,6 @@
 #include "listing/letter_order.h"
 
-#include <array>
+#include <algorithm>
 
 namespace lapwell::listing {
 namespace {
@@ -8,32 +8,25 @@ namespace {
 // Among the letters that are alike but for their accent, this is their order.
 enum class Accent : char { None, Acute, Grave, Circumflex, Diaeresis, Ring, Tilde, Cedilla };
 
-struct Letter {
+struct Accented {
+  unsigned char Code;  // In code page 437.
   char Plain;
-  Accent Mark = Accent::None;
+  Accent Mark;
 };
 
-// Code page 437 has its letters with accents from 128 to 165, and a few other signs among them.
-constexpr unsigned char kFirstAccented = 128;
-constexpr std::array<Letter, 38> kAccented{{
-    {'C', Accent::Cedilla},   {'U', Accent::Diaeresis}, {'E', Accent::Acute},     {'A', Accent::Circumflex},
-    {'A', Accent::Diaeresis}, {'A', Accent::Grave},     {'A', Accent::Ring},      {'C', Accent::Cedilla},
-    {'E', Accent::Circumflex}, {'E', Accent::Diaeresis}, {'E', Accent::Grave},    {'I', Accent::Diaeresis},
-    {'I', Accent::Circumflex}, {'I', Accent::Grave},    {'A', Accent::Diaeresis}, {'A', Accent::Ring},
-    {'E', Accent::Acute},     {},                       {},                       {'O', Accent::Circumflex},
-    {'O', Accent::Diaeresis}, {'O', Accent::Grave},     {'U', Accent::Circumflex}, {'U', Accent::Grave},
-    {'Y', Accent::Diaeresis}, {'O', Accent::Diaeresis}, {'U', Accent::Diaeresis}, {},
-    {},                       {},                       {},                       {},
-    {'A', Accent::Acute},     {'I', Accent::Acute},     {'O', Accent::Acute},     {'U', Accent::Acute},
-    {'N', Accent::Tilde},     {'N', Accent::Tilde},
-}};
-
-Letter LetterOf(char byte) {
-  const auto code = static_cast<unsigned char>(byte);
-  if (code < kFirstAccented || code - kFirstAccented >= kAccented.size()) return {byte};
-  const Letter letter = kAccented[code - kFirstAccented];
-  return letter.Mark == Accent::None ? Letter{byte} : letter;
-}
+constexpr Accented kAccented[] = {
+    {160, 'A', Accent::Acute},      {133, 'A', Accent::Grave},      {131, 'A', Accent::Circumflex},
+    {132, 'A', Accent::Diaeresis},  {142, 'A', Accent::Diaeresis},  {134, 'A', Accent::Ring},
+    {143, 'A', Accent::Ring},       {135, 'C', Accent::Cedilla},    {128, 'C', Accent::Cedilla},
+    {130, 'E', Accent::Acute},      {144, 'E', Accent::Acute},      {138, 'E', Accent::Grave},
+    {136, 'E', Accent::Circumflex}, {137, 'E', Accent::Diaeresis},  {161, 'I', Accent::Acute},
+    {141, 'I', Accent::Grave},      {140, 'I', Accent::Circumflex}, {139, 'I', Accent::Diaeresis},
+    {164, 'N', Accent::Tilde},      {165, 'N', Accent::Tilde},      {162, 'O', Accent::Acute},
+    {149, 'O', Accent::Grave},      {147, 'O', Accent::Circumflex}, {148, 'O', Accent::Diaeresis},
+    {153, 'O', Accent::Diaeresis},  {163, 'U', Accent::Acute},      {151, 'U', Accent::Grave},
+    {150, 'U', Accent::Circumflex}, {129, 'U', Accent::Diaeresis},  {154, 'U', Accent::Diaeresis},
+    {152, 'Y', Accent::Diaeresis},
+};
 
 }  // namespace
 
@@ -42,9 +35,11 @@ std::string AlphabeticalKey(std::string_view key) {
   std::string letters(key);
   std::string accents(key.size(), static_cast<char>(Accent::None));
   for (std::size_t i = 0; i < key.size(); ++i) {
-    const Letter letter = LetterOf(key[i]);
-    letters[i] = letter.Plain;
-    accents[i] = static_cast<char>(letter.Mark);
+    const auto code = static_cast<unsigned char>(key[i]);
+    const auto* accented = std::ranges::find(kAccented, code, &Accented::Code);
+    if (accented == std::ranges::end(kAccented)) continue;
+    letters[i] = accented->Plain;
+    accents[i] = static_cast<char>(accented->Mark);
   }
   return letters + accents;
 }

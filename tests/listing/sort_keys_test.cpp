@@ -50,10 +50,24 @@ TEST(SortKeys, LaterKeysDecideAmongEqualOnesAndCaseIsIgnored) {
 
 // In code page 437: \x81 u, \x9A U and \xA3 u with accents, \x82 and \x90 e and E, \xA4 n.
 TEST(SortKeys, ALetterWithAnAccentSortsWithItsPlainLetterAndAfterItOnATie) {
-  const std::vector<std::vector<std::string>> entrants{
-      {"1", "M\x81ller"}, {"2", "Martinez"}, {"3", "Muller"},    {"4", "Martin"},  {"5", "Mvuller"},
-      {"6", "Nu\xA4" "ez"},  {"7", "Nunez"},    {"8", "Nunfz"},     {"9", "M\x9ANZ"}, {"10", "M\xA3ller"},
-      {"11", "Ren\x82" "e"}, {"12", "REN\x90"}, {"13", "\xB3 bar"}, {"14", "Renee"}};
+  const std::vector<std::vector<std::string>> entrants{{"1", "M\x81ller"},
+                                                       {"2", "Martinez"},
+                                                       {"3", "Muller"},
+                                                       {"4", "Martin"},
+                                                       {"5", "Mvuller"},
+                                                       {"6",
+                                                        "Nu\xA4"
+                                                        "ez"},
+                                                       {"7", "Nunez"},
+                                                       {"8", "Nunfz"},
+                                                       {"9", "M\x9ANZ"},
+                                                       {"10", "M\xA3ller"},
+                                                       {"11",
+                                                        "Ren\x82"
+                                                        "e"},
+                                                       {"12", "REN\x90"},
+                                                       {"13", "\xB3 bar"},
+                                                       {"14", "Renee"}};
   EXPECT_THAT(SortedBibs(entrants, {2}, false), ElementsAre(13, 4, 2, 3, 10, 1, 9, 5, 7, 6, 8, 12, 14, 11));
 }
 
