@@ -1,8 +1,10 @@
 #include "listing/permanent_sort.h"
 
+#include <optional>
 #include <string>
 
 #include "event/bib_index.h"
+#include "listing/renumbered_sort_file.h"
 #include "toolkit/failure.h"
 #include "toolkit/storage/files.h"
 #include "toolkit/text.h"
@@ -10,7 +12,32 @@
 namespace lapwell::listing {
 namespace {
 
-std::string SortTempFile(std::string_view fileName) { return std::string(fileName) + ".$$$"; }
+// The work files, by what they hold.
+enum class Work { NewEntries, NewSortFile, OldSortFile };
+
+std::string NameOf(std::string_view fileName, Work work) {
+  switch (work) {
+    case Work::NewEntries: return std::string(fileName) + ".$$$";
+    case Work::NewSortFile: return std::string(fileName) + ".$$S";
+    case Work::OldSortFile: return std::string(fileName) + ".$$O";
+  }
+  Raise(kErrOutOfRange);
+}
+
+std::optional<FileFacts> FactsOf(const Disks& disks, std::string_view name) { return Check(Locate(disks, name)).Facts; }
+
+bool Exists(const Disks& disks, std::string_view name) { return FactsOf(disks, name).has_value(); }
+
+bool Exists(const Disks& disks, std::string_view fileName, Work work) { return Exists(disks, NameOf(fileName, work)); }
+
+void Kill(const Disks& disks, std::string_view fileName, Work work) {
+  Check(FileKillIfThere(disks, NameOf(fileName, work)));
+}
+
+// An empty NAME.$$S stands for no sort file.
+bool HoldsRows(const Disks& disks, const std::string& name) {
+  return Exists(disks, name) && !Check(ReadWholeFile(disks, name, 1)).empty();
+}
 
 // Only what is typed counts, not the computed times.
 bool IsBlankRecord(std::string_view record, const ColumnLayout& layout) {
@@ -19,11 +46,13 @@ bool IsBlankRecord(std::string_view record, const ColumnLayout& layout) {
 
 struct SortedFile {
   std::string Bytes;
+  NewNumbers Moves;
   bool Renumbers = false;  // Some record has moved, or is gone.
 };
 
 SortedFile Rearrange(const EntryList& sorted, const ColumnLayout& layout, const Progress& progress) {
   std::string records;
+  NewNumbers moves(sorted.Entries.EntryCount.Value + 1);
   RecordNumber count = kHeaderRecord;
   bool moved = false;
   for (int position = 0; position < sorted.Count(); ++position) {
@@ -32,24 +61,55 @@ SortedFile Rearrange(const EntryList& sorted, const ColumnLayout& layout, const 
     if (IsBlankRecord(record, layout)) continue;
     records += record;
     ++count;
-    moved = moved || sorted.Order[position] != count;
+    const RecordNumber old = sorted.Order[position];
+    moves[old.Value] = count;
+    moved = moved || old != count;
   }
-  return {EntryHeader(count, layout.TotalWidth()) + records, moved || count != sorted.Entries.EntryCount};
+  return {EntryHeader(count, layout.TotalWidth()) + records, std::move(moves),
+          moved || count != sorted.Entries.EntryCount};
 }
 
-void WriteWorkFile(const Disks& disks, std::string_view fileName, std::string_view bytes) {
-  const FileFacts entryFile = Check(Locate(disks, fileName)).Facts.value_or(FileFacts{});
-  File file = Check(FileCreate(disks, SortTempFile(fileName), Share::Compatible, entryFile.Permissions));
-  Check(FileWriteFar(file, bytes));
-  Check(FileClose(file));
+// A sort file that does not fit the old records is of no use to placing, and would not fit the new ones either.
+std::string NewSortFile(const Disks& disks, std::string_view fileName, const NewNumbers& moves) {
+  const std::string name = SortFileName(fileName);
+  if (!Exists(disks, name)) return {};
+  const std::string rows = Check(ReadWholeFile(disks, name, std::string::npos));
+  return RenumberedSortFile(rows, moves).value_or("");
 }
 
-// The sort file goes last: it holds ties settled by hand, while an index can always be made again.
-void DeleteFilesOfRecordNumbers(const Disks& disks, std::string_view fileName, const ColumnLayout& layout) {
+void WriteWorkFile(const Disks& disks, const std::string& name, std::string_view bytes,
+                   std::optional<unsigned> permissions) {
+  File file = Check(FileCreate(disks, name, Share::Compatible, permissions), kErrDiskFull);
+  Check(FileWriteFar(file, bytes), kErrDiskFull);
+  Check(FileClose(file), kErrDiskFull);
+}
+
+// The old sort file comes back before the others go: while NAME.$$S and NAME.$$$ are both there, the sort has not
+// taken place.
+void Undo(const Disks& disks, std::string_view fileName) {
+  if (Exists(disks, fileName, Work::OldSortFile)) {
+    if (Exists(disks, SortFileName(fileName))) {
+      Kill(disks, fileName, Work::OldSortFile);
+    } else {
+      Check(FileRename(disks, NameOf(fileName, Work::OldSortFile), SortFileName(fileName)));
+    }
+  }
+  Kill(disks, fileName, Work::NewSortFile);
+  Kill(disks, fileName, Work::NewEntries);
+}
+
+// The indexes go first, and the old sort file last, so that this can be done again wherever it stopped.
+void Complete(const Disks& disks, std::string_view fileName, const ColumnLayout& layout) {
   for (int bibColumn = 1; layout.Find(ColumnKind::Bib, bibColumn); ++bibColumn) {
     Check(FileKillIfThere(disks, BibIndexName(fileName, bibColumn)));
   }
-  Check(FileKillIfThere(disks, SortFileName(fileName)));
+  const std::string newSortFile = NameOf(fileName, Work::NewSortFile);
+  if (HoldsRows(disks, newSortFile) && !Exists(disks, SortFileName(fileName))) {
+    Check(FileRename(disks, newSortFile, SortFileName(fileName)));
+  } else {
+    Kill(disks, fileName, Work::NewSortFile);
+  }
+  Kill(disks, fileName, Work::OldSortFile);
 }
 
 }  // namespace
@@ -57,13 +117,37 @@ void DeleteFilesOfRecordNumbers(const Disks& disks, std::string_view fileName, c
 void WriteSortedFile(const Disks& disks, std::string_view fileName, const ColumnLayout& layout, const EntryList& sorted,
                      const Progress& progress) {
   const SortedFile file = Rearrange(sorted, layout, progress);
-
-  // The likely failures, a file that is protected or in use and a full disk, come before anything is deleted.
   const File held = Check(FileOpen(disks, fileName, Access::ReadWrite));
-  WriteWorkFile(disks, fileName, file.Bytes);
+  const std::string sortFile = SortFileName(fileName);
+  try {
+    WriteWorkFile(disks, NameOf(fileName, Work::NewEntries), file.Bytes, FactsOf(disks, fileName)->Permissions);
+    if (file.Renumbers) {
+      const std::optional<FileFacts> old = FactsOf(disks, sortFile);
+      WriteWorkFile(disks, NameOf(fileName, Work::NewSortFile), NewSortFile(disks, fileName, file.Moves),
+                    old ? std::optional(old->Permissions) : std::nullopt);
+      if (old) Check(FileRename(disks, sortFile, NameOf(fileName, Work::OldSortFile)));
+    }
+    Check(FileRename(disks, NameOf(fileName, Work::NewEntries), fileName));
+  } catch (const Failure&) {
+    // Once NAME.$$$ has gone, the new entry file stands, even if the rename then failed to make itself safe. What is
+    // not put right here is left for FinishPermanentSort, which tells the same from the files.
+    try {
+      if (Exists(disks, fileName, Work::NewEntries)) Undo(disks, fileName);
+    } catch (const Failure&) {
+    }
+    throw;
+  }
+}
 
-  if (file.Renumbers) DeleteFilesOfRecordNumbers(disks, fileName, layout);
-  Check(FileRename(disks, SortTempFile(fileName), fileName));
+bool FinishPermanentSort(const Disks& disks, std::string_view fileName, const ColumnLayout& layout) {
+  const bool renumbered = Exists(disks, fileName, Work::NewSortFile) || Exists(disks, fileName, Work::OldSortFile);
+  if (Exists(disks, fileName, Work::NewEntries)) {
+    Undo(disks, fileName);
+    return false;
+  }
+  if (!renumbered) return false;
+  Complete(disks, fileName, layout);
+  return true;
 }
 
 }  // namespace lapwell::listing

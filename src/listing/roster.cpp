@@ -1,5 +1,6 @@
 #include "listing/roster.h"
 
+#include "errors/error_boxes.h"
 #include "event/event_file.h"
 #include "event/event_hold.h"
 #include "forms/entry_messages.h"
@@ -42,10 +43,12 @@ using Next = Step<Roster>;
 Next Restart(Roster& roster);
 Next AskOptions(Roster& roster);
 Next ReadEvent(Roster& roster);
+Next FinishCutShortSort(Roster& roster);
 Next AskPrinter(Roster& roster);
 Next AskKeys(Roster& roster);
 Next Sort(Roster& roster);
 Next SaveSorted(Roster& roster);
+Next FinishSorted(Roster& roster);
 Next ListEntries(Roster& roster);
 Next PrintCopy(Roster& roster);
 
@@ -87,7 +90,15 @@ Next ReadEvent(Roster& roster) {
             sortsForGood ? EventUse::Change : EventUse::Read);
   roster.Event = ReadEventFile(roster.Program.Disks, roster.Program.Shared.FileName);
   ClearScreen(roster.Program.Console);
-  return AskPrinter;
+  return FinishCutShortSort;
+}
+
+// An event is listed, and sorted again, only as its last permanent sort left it.
+Next FinishCutShortSort(Roster& roster) {
+  Program& program = roster.Program;
+  const std::string& fileName = program.Shared.FileName;
+  if (!FinishPermanentSort(program.Disks, fileName, roster.Event.Layout)) return AskPrinter;
+  return RebuildIndexOrExplain(program, fileName, roster.Event.Layout, 1) ? AskPrinter : Restart;
 }
 
 Next AskPrinter(Roster& roster) {
@@ -131,6 +142,14 @@ Next SaveSorted(Roster& roster) {
   ShowNotice(program.Console, " CREATING NEW FILE ", kNoticeRow);
   WriteSortedFile(program.Disks, fileName, roster.Event.Layout, roster.List,
                   StartProgress(program.Console, "Saving: "));
+  return FinishSorted;
+}
+
+// A step of its own: the entry file is the new one now, so trying again must not write it anew.
+Next FinishSorted(Roster& roster) {
+  Program& program = roster.Program;
+  const std::string& fileName = program.Shared.FileName;
+  FinishPermanentSort(program.Disks, fileName, roster.Event.Layout);
   return RebuildIndexOrExplain(program, fileName, roster.Event.Layout, 1) ? ListEntries : Restart;
 }
 
@@ -166,6 +185,12 @@ Next RosterErrorHandler(Roster& roster, const Fault<Roster>& fault) {
   roster.AfterError = true;
   if (fault.Number == kErrPrinterNotReady) {
     return PrinterNotReadyBox(reporter, roster.Program.Printer) == RetryChoice::TryAgain ? fault.FailedStep : Restart;
+  }
+  if (fault.Number == kErrDiskFull) {
+    // Room can be made on the disk meanwhile, and a failed step leaves nothing half done.
+    Bell(reporter.Console);
+    const bool again = RetryBox(reporter, LookUpError(reporter.Variant, kErrDiskFull).Lines) == RetryChoice::TryAgain;
+    return again ? fault.FailedStep : Restart;
   }
   ShowError(reporter, fault.Number);
   return fault.FailedStep == ReadEvent ? AskOptions : Restart;

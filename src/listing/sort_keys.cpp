@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "listing/letter_order.h"
 #include "toolkit/storage/sorts.h"
 #include "toolkit/text.h"
 
@@ -25,7 +26,7 @@ std::string KeyOf(std::string_view record, const SortRule& rule) {
     for (char& c : text) c = IsBlank(c) ? ' ' : UpCase(c);
     key += column.Kind == ColumnKind::Name && rule.ReverseNames ? ReversedName(text) : text;
   }
-  return key;
+  return AlphabeticalKey(key);
 }
 
 }  // namespace

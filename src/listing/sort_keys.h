@@ -45,7 +45,8 @@ struct KeySlot {
 // A slot for each record that the header counts.
 using KeyBuffer = std::vector<KeySlot>;
 
-// Keys ignore the case of the letters a to z, and the difference between a blank and a field never typed into.
+// Keys ignore the case of letters, and the difference between a blank and a field never typed into. A letter with an
+// accent sorts with its plain letter, and after it where the keys differ in nothing else.
 KeyBuffer BuildSortKeys(const EntryFile& entries, const SortRule& rule, const Progress& progress = {});
 
 // The entrants' records in the order of their keys. Equal keys come in no particular order.

@@ -1,3 +1,5 @@
+#include "listing/permanent_sort.h"
+
 #include "event/bib_index.h"
 #include "roster_desk.h"
 
@@ -8,12 +10,16 @@ using testing::AnyOf;
 
 const std::string kByBib = kPermanentSort + "1<Enter>";
 
+// Teams 2, 1 and 3, the last two tied, before and after a sort by bib.
+const std::string kPlacedList = "   1   5   23      32   ";
+const std::string kRenumbered = "   1   3   22      34   ";
+
 // A relay with a bib for each leg, and every kind of file that holds record numbers.
 struct PlacedRelay {
   PlacedRelay() {
     StartRoster(Desk, Event, {Team(3), Team(1), MakeRecord(Event.Layout, {}), Team(2)});
     EXPECT_FALSE(RebuildBibIndex(Desk.Disks(), "EV1", Event.Layout, 2).Failed());
-    Desk.Files().Put("/races/EV1.sor", "   1   2");
+    Desk.Files().Put("/races/EV1.sor", kPlacedList);
     Before = Desk.Files().AllFiles();
   }
 
@@ -76,19 +82,72 @@ TEST(PermanentSort, OnlyBlankRecordsLeaveTheHeaderAlone) {
   EXPECT_EQ(desk.Files().Get("/races/EV1"), EntryFileBytes(event.Layout, {}));
 }
 
-TEST(PermanentSort, AProtectedFileOrAFullDiskCostsNoFile) {
+TEST(PermanentSort, TheSortFileFollowsItsEntrantsUnlessItDoesNotFitThem) {
+  const std::pair<std::string, std::optional<std::string>> cases[] = {
+      {kPlacedList, kRenumbered},
+      {"   1   4", std::nullopt},  // A blank record, which is dropped.
+      {"   1   9", std::nullopt},
+      {"   1   5   2", std::nullopt},
+  };
+  for (const auto& [placed, renumbered] : cases) {
+    PlacedRelay relay;
+    MemoryFiles& files = relay.Desk.Files();
+    files.Put("/races/EV1.sor", placed);
+    relay.Desk.Type(kByBib);
+    EXPECT_TRUE(Shows(relay.Desk, "Entries Listed: 3"));
+    EXPECT_EQ(files.Get("/races/EV1.sor"), renumbered);
+    EXPECT_EQ(files.AllFiles().size(), renumbered ? 4U : 3U);  // No index but the first, and no work file.
+    ExpectIndexFindsEveryBib(relay.Desk.Disks(), relay.Event.Layout, 1);
+  }
+}
+
+TEST(PermanentSort, AFullDiskCanBeTriedAgainAndNeitherItNorAProtectedFileCostsAFile) {
   for (const bool isProtected : {true, false}) {
     PlacedRelay relay;
     MemoryFiles& files = relay.Desk.Files();
     if (isProtected) files.Put("/races/EV1", relay.Before["/races/EV1"], 0444);
     files.Inject({.Only = FileCall::Write, .Code = FileCode::Short, .Lasting = true});
     relay.Desk.Type(kByBib);
-    EXPECT_TRUE(Shows(relay.Desk, isProtected ? "Access Denied" : "Unable to read/write file."));
-    EXPECT_THAT(files.AllFiles(), testing::IsSupersetOf(relay.Before));
+    EXPECT_TRUE(Shows(relay.Desk, isProtected ? "Access Denied" : "Disk Full"));
+    EXPECT_EQ(files.AllFiles(), relay.Before);
+    if (isProtected) continue;
+
+    EXPECT_TRUE(Shows(relay.Desk, "Try Again"));
+    files.Heal();
+    relay.Desk.Type("<Enter>");
+    EXPECT_TRUE(Shows(relay.Desk, "Entries Listed: 3"));
+    EXPECT_EQ(files.Get("/races/EV1"), relay.Sorted());
+    EXPECT_EQ(files.Get("/races/EV1.sor"), kRenumbered);
   }
 }
 
-TEST(PermanentSort, WhereverItStopsTheEntriesAreWholeAndNothingPointsAstray) {
+enum class Stage {
+  Stopped,  // Anywhere, with no chance to tidy up.
+  Failed,   // By a failed file call, which was reported.
+  Settled,  // The next start has put the files in step.
+};
+
+// Nothing may lead placing to a wrong entrant, even before the next start puts the files in step.
+void ExpectInStep(MemoryFiles& files, PlacedRelay& relay, Stage stage) {
+  const std::string entries = files.Get("/races/EV1").value();
+  ASSERT_THAT(entries, AnyOf(relay.Sorted(), relay.Before.at("/races/EV1")));
+  const std::optional<std::string> sortFile = files.Get("/races/EV1.sor");
+  if (entries != relay.Sorted()) {
+    EXPECT_TRUE(!sortFile || sortFile == kPlacedList);
+    EXPECT_TRUE(stage == Stage::Stopped || files.AllFiles() == relay.Before);
+    return;
+  }
+  EXPECT_TRUE(!sortFile || sortFile == kRenumbered);
+  if (stage != Stage::Settled) return;
+  EXPECT_EQ(sortFile, kRenumbered);
+  for (const int bibColumn : {1, 2}) {
+    if (!files.Get(BibIndexName("/races/EV1", bibColumn))) continue;
+    ExpectIndexFindsEveryBib(relay.Desk.Disks(), relay.Event.Layout, bibColumn);
+  }
+  for (const char* work : {".$$$", ".$$S", ".$$O"}) EXPECT_FALSE(files.Get("/races/EV1" + std::string(work)));
+}
+
+TEST(PermanentSort, WhereverItFailsOrStopsTheEventIsTheOldOneOrTheNewOneWhole) {
   for (const Crash crash : {Crash::Killed, Crash::PowerCut, Crash::NamesOnly}) {
     ForEachFileFault([&](const FileFault& fault) {
       SCOPED_TRACE(fault.After);
@@ -99,21 +158,35 @@ TEST(PermanentSort, WhereverItStopsTheEntriesAreWholeAndNothingPointsAstray) {
       relay.Desk.Type("1<Enter>");
       const bool listed = Shows(relay.Desk, "Entries Listed: 3");
       EXPECT_EQ(listed, !files.FaultMattered());
-      EXPECT_NE(listed, static_cast<bool>(Shows(relay.Desk, "< Continue >")));
+      EXPECT_NE(listed, static_cast<bool>(Shows(relay.Desk, "< Continue >") || Shows(relay.Desk, "Try Again")));
       EXPECT_EQ(files.OpenFiles(), 0);
+      EXPECT_TRUE(!listed || files.Get("/races/EV1.dx1"));
+      ExpectInStep(files, relay, fault.Lasting ? Stage::Stopped : Stage::Failed);
 
       files.Stop(crash);
-      const std::string entries = files.Get("/races/EV1").value();
-      EXPECT_THAT(entries, AnyOf(relay.Sorted(), listed ? relay.Sorted() : relay.Before["/races/EV1"]));
-      EXPECT_FALSE(entries == relay.Sorted() && files.Get("/races/EV1.sor"));
-      EXPECT_TRUE(!listed || files.Get("/races/EV1.dx1"));
-      for (const int bibColumn : {1, 2}) {
-        if (!files.Get(BibIndexName("/races/EV1", bibColumn))) continue;
-        ExpectIndexFindsEveryBib(relay.Desk.Disks(), relay.Event.Layout, bibColumn);
-      }
+      ExpectInStep(files, relay, Stage::Stopped);
+      FinishPermanentSort(relay.Desk.Disks(), "EV1", relay.Event.Layout);
+      ExpectInStep(files, relay, Stage::Settled);
       return files.FaultStruck();
     });
   }
+}
+
+TEST(PermanentSort, ASortCutShortAfterTheNewEntriesStandIsFinishedWhenTheEventIsNextOpened) {
+  PlacedRelay relay;
+  MemoryFiles& files = relay.Desk.Files();
+  relay.Desk.Type(kPermanentSort);
+  files.Inject({.Only = FileCall::Rename, .PathEnd = "EV1.$$S", .Lasting = true});
+  relay.Desk.Type("1<Enter>");
+  files.Stop(Crash::Killed);
+  EXPECT_EQ(files.Get("/races/EV1"), relay.Sorted());
+  EXPECT_FALSE(files.Get("/races/EV1.sor"));
+
+  relay.Desk.Type("<Enter><Enter>");
+  EXPECT_TRUE(Shows(relay.Desk, "SORT ENTRIES"));
+  EXPECT_EQ(files.Get("/races/EV1.sor"), kRenumbered);
+  ExpectInStep(files, relay, Stage::Settled);
+  EXPECT_TRUE(files.Get("/races/EV1.dx1"));
 }
 
 }  // namespace

@@ -43,9 +43,38 @@ TEST(SortKeys, LaterKeysDecideAmongEqualOnesAndCaseIsIgnored) {
                                                        {"4", "Prince", "", "", "", "M"},
                                                        {"5", "\x90mile Roux", "", "", "", "M"}};
   EXPECT_THAT(SortedBibs(entrants, {1}, true), ElementsAre(1, 2, 4, 5, 10));
-  EXPECT_THAT(SortedBibs(entrants, {2}, false), ElementsAre(5, 10, 2, 4, 1));
+  EXPECT_THAT(SortedBibs(entrants, {2}, false), ElementsAre(10, 2, 5, 4, 1));
   EXPECT_THAT(SortedBibs(entrants, {2}, true), ElementsAre(4, 1, 10, 5, 2));
   EXPECT_THAT(SortedBibs(entrants, {6, 0, 2}, true), ElementsAre(4, 5, 2, 1, 10));
+}
+
+// In code page 437: \x81 u, \x9A U and \xA3 u with accents, \x82 and \x90 e and E, \xA4 n.
+TEST(SortKeys, ALetterWithAnAccentSortsWithItsPlainLetterAndAfterItOnATie) {
+  const std::vector<std::vector<std::string>> entrants{{"1", "M\x81ller"},
+                                                       {"2", "Martinez"},
+                                                       {"3", "Muller"},
+                                                       {"4", "Martin"},
+                                                       {"5", "Mvuller"},
+                                                       {"6",
+                                                        "Nu\xA4"
+                                                        "ez"},
+                                                       {"7", "Nunez"},
+                                                       {"8", "Nunfz"},
+                                                       {"9", "M\x9ANZ"},
+                                                       {"10", "M\xA3ller"},
+                                                       {"11",
+                                                        "Ren\x82"
+                                                        "e"},
+                                                       {"12", "REN\x90"},
+                                                       {"13", "\xB3 bar"},
+                                                       {"14", "Renee"}};
+  EXPECT_THAT(SortedBibs(entrants, {2}, false), ElementsAre(13, 4, 2, 3, 10, 1, 9, 5, 7, 6, 8, 12, 14, 11));
+}
+
+TEST(SortKeys, AnAccentGivesWayToEveryLaterKey) {
+  const std::vector<std::vector<std::string>> entrants{
+      {"1", "M\x81ller", "", "", "", "M"}, {"2", "Muller", "", "", "", "W"}, {"3", "Muller", "", "", "", "M"}};
+  EXPECT_THAT(SortedBibs(entrants, {2, 6}, false), ElementsAre(3, 1, 2));
 }
 
 TEST(SortKeys, AFieldNeverTypedIntoEqualsABlankOne) {
