@@ -19,8 +19,9 @@ constexpr StartProgram kStartOver{ProgramName::EvMerge, ProgCode::BackFromSeries
 
 struct NewEvent {
   ListedEvent Listed;
-  int Number = 0;        // In the series, so from 2.
-  bool Placing = false;  // Once its old files are being deleted, only its draft can make it whole again.
+  int Number = 0;         // In the series, so from 2.
+  bool Replaces = false;  // Something of an event of that name was there.
+  bool Placing = false;   // Once its old files are being deleted, only its draft can make it whole again.
   bool Placed = false;
 
   std::string Draft() const { return DraftName(Listed.Path); }
@@ -105,7 +106,7 @@ Step<Cloning> ReadOrder(Cloning& cloning) {
 
   cloning.Events.clear();
   for (int i = 1; i < std::ssize(cloning.List); ++i) {
-    cloning.Events.push_back({cloning.List[i], i + 1});
+    cloning.Events.push_back({cloning.List[i], i + 1, EventExists(program.Disks, cloning.List[i].Path)});
   }
   return WriteDescriptions;
 }
@@ -119,10 +120,11 @@ Step<Cloning> HandleError(Cloning& cloning, const Fault<Cloning>& fault) {
     if (!event.Placing) {
       DiscardDraft(cloning.Program.Disks, event.Listed.Path);
     } else if (!event.Placed) {
-      // Its old files are partly gone, so the draft is all that it has.
+      // The old files are partly gone, so the draft is all that the event has. One that was new may go altogether.
       try {
         PutDraftInPlace(cloning.Program.Disks, event.Listed.Path);
       } catch (const Failure&) {
+        if (!event.Replaces) DiscardEvent(cloning.Program.Disks, event.Listed.Path);
       }
     }
   }

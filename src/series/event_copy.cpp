@@ -105,4 +105,9 @@ void DiscardDraft(const Disks& disks, std::string_view path) {
   for (const std::string& name : NewEventFiles(DraftName(path))) std::ignore = FileKill(disks, name);
 }
 
+void DiscardEvent(const Disks& disks, std::string_view path) {
+  DiscardDraft(disks, path);
+  for (const std::string& name : NewEventFiles(path)) std::ignore = FileKill(disks, name);
+}
+
 }  // namespace lapwell::series

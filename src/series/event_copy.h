@@ -35,4 +35,7 @@ void PutDraftInPlace(const Disks& disks, std::string_view path);
 // Deletes the draft, as far as that can be done. Never raises.
 void DiscardDraft(const Disks& disks, std::string_view path);
 
+// As DiscardDraft, and also the files that the draft has put in place so far: for an event that was not there before.
+void DiscardEvent(const Disks& disks, std::string_view path);
+
 }  // namespace lapwell::series

@@ -139,7 +139,7 @@ void SameEventTwiceBox(const Reporter& reporter) {
 void LaterEventBox(const Reporter& reporter, int number, std::string_view path, LaterEventProblem problem) {
   using enum LaterEventProblem;
   const std::string race = "race #" + std::to_string(number);
-  const std::string file = "  File: " + FitLeft(UpCase(LastName(path)), 28);
+  const std::string file = " File: " + FitLeft(UpCase(LastName(path)), 29);
   MessageLines lines;
   switch (problem) {
     case NoEntrants: lines = {"", " Can't find any records in the Main", " Data File of " + race + ".", file}; break;
