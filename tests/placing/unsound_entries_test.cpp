@@ -58,7 +58,9 @@ TEST(UnsoundEntries, AreNeverPlacedAndSayWhy) {
       {"a header that counts only itself", [](RaceDesk& desk, const Event& event) { Spoil(desk, event, 1, 5); },
        "Can't find any records"},
       {"a typed time that was not merged",
-       [](RaceDesk& desk, const Event&) { PutTimes(desk, {{2, " 0 020.00"}, {3, " 0 030.00"}}); },
+       [](RaceDesk& desk, const Event&) {
+         PutTimes(desk, {{2, " 0 020.00"}, {3, " 0 030.00"}});
+       },
        "have not reached"},
       {"the same in the auto placing file",
        [](RaceDesk& desk, const Event&) {
@@ -66,9 +68,15 @@ TEST(UnsoundEntries, AreNeverPlacedAndSayWhy) {
        },
        "have not reached"},
       {"a time cleared later, and a bib of nobody's",
-       [](RaceDesk& desk, const Event&) { PutTimes(desk, {{3, " 0 030.00"}, {9, " 0 090.00"}, {3, ""}}); }, ""},
+       [](RaceDesk& desk, const Event&) {
+         PutTimes(desk, {{3, " 0 030.00"}, {9, " 0 090.00"}, {3, ""}});
+       },
+       ""},
       {"a time that reached its entrant, and changed on the card",
-       [](RaceDesk& desk, const Event&) { PutTimes(desk, {{4, " 0 041.00"}}); }, ""},
+       [](RaceDesk& desk, const Event&) {
+         PutTimes(desk, {{4, " 0 041.00"}});
+       },
+       ""},
   };
   for (const bool teams : {false, true}) {
     const Event event = teams ? TeamMeet(TeamScoreBy::Places, 2) : RoadRace();

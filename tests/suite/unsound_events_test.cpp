@@ -48,8 +48,8 @@ TEST_F(UnsoundEvents, TimesThatNeverReachedTheEntrantsStopPlacingUntilTheyAreSav
   EXPECT_THAT(window_.Text(), HasSubstr("Ana Ruiz                     20:00.01"));
 }
 
-// A folder where the third event's index belongs leaves nothing of that event once the operator gives up, and the second
-// one made whole.
+// A folder where the third event's index belongs leaves nothing of that event once the operator gives up, and the
+// second one made whole.
 TEST_F(UnsoundEvents, ASeriesThatCannotBeCompletedLeavesNoHalfEvent) {
   std::filesystem::create_directory(races_ / "EV3.dx1");
   Type("m<Down><Enter>SPRING<Tab>EV2<Tab>EV3<Enter>Two<Enter>Three<Enter>", "Try Again");
