@@ -1,6 +1,7 @@
 // The steps from the choice of where the places come from to the report. They are small, so that Try Again repeats only
 // what failed and never costs the operator an adjustment.
 
+#include "event/entry_check.h"
 #include "forms/entry_messages.h"
 #include "forms/status.h"
 #include "placing/adjustment_screen.h"
@@ -143,7 +144,9 @@ Next LoadAutoFile(Placing& placing) {
 Next LoadEntrants(Placing& placing) {
   PlacingRun& run = placing.Run;
   UnderwayWindow(placing.Program.Console, "Final");
-  run.Entries = ReadEntrants(placing.Program.Disks, FileNameOf(placing), run.Event.Layout);
+  const Disks& disks = placing.Program.Disks;
+  run.Entries = ReadEntryFile(disks, FileNameOf(placing), run.Event.Layout.TotalWidth());
+  RaiseUnlessSound(CheckEntries(disks, FileNameOf(placing), run.Event, run.Entries));
   return run.UseAutoFile ? LoadAutoFile : run.UseSortFile ? LoadSortFile : LoadTimes;
 }
 

@@ -29,12 +29,6 @@ TimeFileId TimeFileOf(TimeFileKind kind, const EventSettings& settings, const Pl
   return {kind, (settings.IntervalStart ? 1 : 0) + by.SplitLeg.value_or(settings.NumLegs)};
 }
 
-EntryFile ReadEntrants(const Disks& disks, std::string_view fileName, const ColumnLayout& layout) {
-  EntryFile entries = ReadEntryFile(disks, fileName, layout.TotalWidth());
-  if (entries.EntryCount < kHeaderRecord) Raise(kErrNoRecords);
-  return entries;
-}
-
 std::vector<SortEntry> LoadFinishers(const EntryFile& entries, const ColumnLayout& layout, const PlacedTime& by,
                                      const Progress& progress) {
   std::vector<SortEntry> finishers;

@@ -31,9 +31,6 @@ Hundredths TimeOf(std::string_view record, const ColumnLayout& layout, const Pla
 const Column& TimeColumnOf(const ColumnLayout& layout, const PlacedTime& by);
 TimeFileId TimeFileOf(TimeFileKind kind, const EventSettings& settings, const PlacedTime& by);
 
-// As ReadEntryFile, but a file that is empty or has a blank header raises kErrNoRecords.
-EntryFile ReadEntrants(const Disks& disks, std::string_view fileName, const ColumnLayout& layout);
-
 // The entrants with a time, in the order of the file.
 std::vector<SortEntry> LoadFinishers(const EntryFile& entries, const ColumnLayout& layout, const PlacedTime& by,
                                      const Progress& progress = {});

@@ -20,10 +20,12 @@ constexpr StartProgram kStartOver{ProgramName::EvMerge, ProgCode::BackFromSeries
 
 struct NewEvent {
   ListedEvent Listed;
-  int Number = 0;  // In the series, so from 2.
-  bool Replaces = false;
+  int Number = 0;         // In the series, so from 2.
+  bool Replaces = false;  // Something of an event of that name was there.
+  bool Placing = false;   // Once its old files are being deleted, only its draft can make it whole again.
+  bool Placed = false;
 
-  std::string MadeAs() const { return Replaces ? DraftName(Listed.Path) : Listed.Path; }
+  std::string Draft() const { return DraftName(Listed.Path); }
 };
 
 // Each step may be taken again from its start.
@@ -43,27 +45,24 @@ Step<Cloning> Finish(Cloning& cloning) {
   return StartProgram{ProgramName::Lapwell, ProgCode::BackFromSeries};
 }
 
-Step<Cloning> AdoptDrafts(Cloning& cloning) {
-  for (const NewEvent& event : cloning.Events) {
-    if (event.Replaces) AdoptDraft(cloning.Program.Disks, event.Listed.Path);
+// One event at a time, so that a stop leaves at most one of them between its old files and its new ones.
+Step<Cloning> PlaceEvents(Cloning& cloning) {
+  for (NewEvent& event : cloning.Events) {
+    if (event.Placed) continue;
+    event.Placing = true;
+    PutDraftInPlace(cloning.Program.Disks, event.Listed.Path);
+    event.Placed = true;
   }
   return Finish;
-}
-
-Step<Cloning> EraseReplaced(Cloning& cloning) {
-  for (const NewEvent& event : cloning.Events) {
-    if (event.Replaces) EraseEntrants(cloning.Program.Disks, event.Listed.Path);
-  }
-  return AdoptDrafts;
 }
 
 Step<Cloning> CopyEntryFiles(Cloning& cloning) {
   Program& program = cloning.Program;
   for (const NewEvent& event : std::span(cloning.Events).subspan(1)) {
     ShowNotice(program.Console, " FINAL COPY #" + std::to_string(event.Number), Position{2, 1});
-    Check(FileCopy(program.Disks, cloning.Events.front().MadeAs(), event.MadeAs()));
+    Check(FileCopy(program.Disks, cloning.Events.front().Draft(), event.Draft()));
   }
-  return EraseReplaced;
+  return PlaceEvents;
 }
 
 // The source's index fits every new event, because each has the same entrants in the same records.
@@ -71,7 +70,7 @@ Step<Cloning> CopyIndexes(Cloning& cloning) {
   Program& program = cloning.Program;
   for (const NewEvent& event : cloning.Events) {
     ShowNotice(program.Console, " DUPLICATING #" + std::to_string(event.Number), Position{2, 1});
-    Check(FileCopy(program.Disks, BibIndexName(cloning.SourcePath(), 1), BibIndexName(event.MadeAs(), 1)));
+    Check(FileCopy(program.Disks, BibIndexName(cloning.SourcePath(), 1), BibIndexName(event.Draft(), 1)));
   }
   ClearStatusLine(program.Console);
   return CopyEntryFiles;
@@ -81,7 +80,7 @@ Step<Cloning> MakeFirstEntryFile(Cloning& cloning) {
   Console& console = cloning.Program.Console;
   ClearScreen(console);
   ShowNotice(console, "    CREATING FILES    ", 9);
-  CopyEntries(cloning.Program.Disks, cloning.SourcePath(), cloning.Events.front().MadeAs(), cloning.Source.Layout,
+  CopyEntries(cloning.Program.Disks, cloning.SourcePath(), cloning.Events.front().Draft(), cloning.Source.Layout,
               StartProgress(console, "FILING: "));
   ClearStatusLine(console);
   return CopyIndexes;
@@ -92,7 +91,7 @@ Step<Cloning> WriteDescriptions(Cloning& cloning) {
   for (const NewEvent& event : cloning.Events) {
     settings.EventName = event.Listed.EventName;
     settings.EventDate = event.Listed.EventDate;
-    WriteEventFile(cloning.Program.Disks, event.MadeAs(), settings);
+    WriteEventFile(cloning.Program.Disks, event.Draft(), settings);
   }
   return MakeFirstEntryFile;
 }
@@ -124,7 +123,16 @@ Step<Cloning> HandleError(Cloning& cloning, const Fault<Cloning>& fault) {
   const RetryChoice choice = ShowError(cloning.Program.Reporter, cutOff ? kErrEventFileCorrupt : fault.Number);
   if (choice == RetryChoice::TryAgain) return fault.FailedStep;
   for (const NewEvent& event : cloning.Events) {
-    if (event.Replaces) DiscardDraft(cloning.Program.Disks, event.Listed.Path);
+    if (!event.Placing) {
+      DiscardDraft(cloning.Program.Disks, event.Listed.Path);
+    } else if (!event.Placed) {
+      // The old files are partly gone, so the draft is all that the event has. One that was new may go altogether.
+      try {
+        PutDraftInPlace(cloning.Program.Disks, event.Listed.Path);
+      } catch (const Failure&) {
+        if (!event.Replaces) DiscardEvent(cloning.Program.Disks, event.Listed.Path);
+      }
+    }
   }
   return kStartOver;
 }

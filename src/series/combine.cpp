@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "event/entry_check.h"
 #include "event/time_columns.h"
 #include "event/time_text.h"
 #include "toolkit/failure.h"
@@ -23,11 +24,19 @@ StageRecord FirstStageRecord(const Event& event, std::string_view entrant, int n
 
 }  // namespace
 
-EntryFile OpenFirstEntryFile(const Disks& disks, std::string_view path, const ColumnLayout& layout) {
-  EntryFile entries = ReadEntryFile(disks, path, layout.TotalWidth());
-  if (entries.Records.Count() == 0 && !entries.Records.Bytes.empty()) Raise(FileError(FileCode::Short));
-  if (entries.EntryCount < kHeaderRecord) Raise(kErrNoRecords);
+EntryFile OpenFirstEntryFile(const Disks& disks, std::string_view path, const Event& event) {
+  EntryFile entries = ReadEntryFile(disks, path, event.Layout.TotalWidth());
+  RaiseUnlessSound(CheckEntries(disks, path, event, entries));
   return entries;
+}
+
+bool IndexHoldsEveryBib(IndexBlock& index, const EntryFile& entries, const ColumnLayout& layout) {
+  const Column& bibs = layout.Nth(ColumnKind::Bib, 1);
+  for (RecordNumber record = kFirstEntrant; record <= entries.LastRecord(); ++record) {
+    const lapwell::Bib bib = BibOf(entries.Record(record), bibs);
+    if (bib != lapwell::Bib{} && !Check(FindEntrant(index, entries, bibs, bib))) return false;
+  }
+  return true;
 }
 
 Stage CombineFirstEvent(const Event& event, const EntryFile& entries, int numEvents, const Progress& progress) {

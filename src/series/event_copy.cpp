@@ -31,21 +31,20 @@ std::string Identity(const Disks& disks, std::string_view path) {
   return at.Failed() ? Folded(description) : JoinHostPath(at.Value.Folder, Folded(LastName(description)));
 }
 
-// The entry file comes last, so that no stop leaves the others without it.
-std::vector<std::string> EntrantFiles(std::string_view path) {
+// What an old event may hold that a new one has not.
+std::vector<std::string> OldOnlyFiles(std::string_view path) {
   std::vector<std::string> names{SortFileName(path)};
   for (int number = 1; number <= kMaxTimeGroups; ++number) {
-    names.push_back(BibIndexName(path, number));
+    if (number > 1) names.push_back(BibIndexName(path, number));
     names.push_back(TimeFileName(path, {TimeFileKind::Regular, number}));
     names.push_back(TimeFileName(path, {TimeFileKind::AutoPlacing, number}));
   }
-  names.emplace_back(path);
   return names;
 }
 
-// What a new event consists of. The description comes first, so that no entrants are ever read by an old one.
+// What a new event consists of, its description last.
 std::array<std::string, 3> NewEventFiles(std::string_view path) {
-  return {EventFileName(path), std::string(path), BibIndexName(path, 1)};
+  return {std::string(path), BibIndexName(path, 1), EventFileName(path)};
 }
 
 std::string WithoutTimes(std::string_view entrant, const ColumnLayout& layout) {
@@ -71,7 +70,7 @@ bool EventExists(const Disks& disks, std::string_view path) {
     const FileResult<bool> found = FileExists(disks, name);
     return found.Code != FileCode::PathNotFound && Check(found);
   };
-  return exists(EventFileName(path)) || std::ranges::any_of(EntrantFiles(path), exists);
+  return std::ranges::any_of(NewEventFiles(path), exists) || std::ranges::any_of(OldOnlyFiles(path), exists);
 }
 
 void CopyEntries(const Disks& disks, std::string_view source, std::string_view destination, const ColumnLayout& layout,
@@ -89,21 +88,26 @@ void CopyEntries(const Disks& disks, std::string_view source, std::string_view d
   Check(ReplaceFile(disks, destination, records.Bytes), kErrDiskFull);
 }
 
-void EraseEntrants(const Disks& disks, std::string_view path) {
-  for (const std::string& name : EntrantFiles(path)) Check(FileKillIfThere(disks, name));
-}
-
-void AdoptDraft(const Disks& disks, std::string_view path) {
+void PutDraftInPlace(const Disks& disks, std::string_view path) {
   const auto drafts = NewEventFiles(DraftName(path));
   const auto proper = NewEventFiles(path);
+  if (!Check(FileExists(disks, drafts.back()))) return;
+
+  Check(FileKillIfThere(disks, proper.back()));
+  for (const std::string& name : OldOnlyFiles(path)) Check(FileKillIfThere(disks, name));
   for (std::size_t i = 0; i < drafts.size(); ++i) {
-    // A draft that is gone was renamed by an earlier try.
+    // A draft that is gone was renamed by an earlier try. The rest replace their old files in one step each.
     if (const FileCode code = FileRename(disks, drafts[i], proper[i]); code != FileCode::FileNotFound) Check(code);
   }
 }
 
 void DiscardDraft(const Disks& disks, std::string_view path) {
   for (const std::string& name : NewEventFiles(DraftName(path))) std::ignore = FileKill(disks, name);
+}
+
+void DiscardEvent(const Disks& disks, std::string_view path) {
+  DiscardDraft(disks, path);
+  for (const std::string& name : NewEventFiles(path)) std::ignore = FileKill(disks, name);
 }
 
 }  // namespace lapwell::series

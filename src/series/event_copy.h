@@ -23,17 +23,19 @@ bool EventExists(const Disks& disks, std::string_view path);
 void CopyEntries(const Disks& disks, std::string_view source, std::string_view destination, const ColumnLayout& layout,
                  const Progress& progress = {});
 
-// The name under which an event is made while the one that it will replace is still there.
+// The name under which an event is made, so that no failure or stop leaves half of one under its proper name.
 inline std::string DraftName(std::string_view path) { return std::string(path) + ".$$$"; }
 
-// Deletes all that an event knows of its entrants: the entry file, and the time files, sort file and indexes, which
-// would give their times and places to the entrants who follow. Result files are the operator's, and stay.
-void EraseEntrants(const Disks& disks, std::string_view path);
+// Puts the draft in the place of whatever the event holds, and may be called again after a failure or a stop until it
+// succeeds. The event's description goes first, so that meanwhile no program takes what is left for an event; its
+// times, sort file and other indexes, which would give their times and places to the new entrants, follow; the draft's
+// description comes last. Result files are the operator's, and stay. A draft without a description is in place.
+void PutDraftInPlace(const Disks& disks, std::string_view path);
 
-// Gives the files of the event's draft their proper names.
-void AdoptDraft(const Disks& disks, std::string_view path);
-
-// Deletes them, as far as that can be done. Never raises.
+// Deletes the draft, as far as that can be done. Never raises.
 void DiscardDraft(const Disks& disks, std::string_view path);
+
+// As DiscardDraft, and also the files that the draft has put in place so far: for an event that was not there before.
+void DiscardEvent(const Disks& disks, std::string_view path);
 
 }  // namespace lapwell::series

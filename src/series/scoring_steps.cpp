@@ -1,5 +1,6 @@
 // The steps of a scoring run, from its options to its report. They are written last to first.
 
+#include "event/entry_check.h"
 #include "event/event_file.h"
 #include "forms/entry_messages.h"
 #include "forms/status.h"
@@ -75,17 +76,33 @@ Step<Merge> RankStageEntries(Merge& merge) {
   return SendResults;
 }
 
-void AddEventFromDisk(Program& program, Scoring& scoring, int number, const std::string& path) {
+std::optional<LaterEventProblem> ProblemOf(EntryFinding finding) {
+  switch (finding) {
+    case EntryFinding::Sound: return std::nullopt;
+    case EntryFinding::NoEntrants: return LaterEventProblem::NoEntrants;
+    case EntryFinding::Damaged: return LaterEventProblem::Damaged;
+    case EntryFinding::TimesNotMerged: return LaterEventProblem::TimesNotMerged;
+  }
+  return std::nullopt;
+}
+
+// Each finisher of the first event is looked for in every later one, so a later event that cannot be searched whole
+// would take finishers out of the series without a word.
+std::optional<LaterEventProblem> AddEventFromDisk(Program& program, Scoring& scoring, int number,
+                                                  const std::string& path) {
   program.Shared.FileName = path;
   scoring.Last = ReadEventFile(program.Disks, path);
   const ColumnLayout& layout = scoring.Last.Layout;
   const EntryFile entries = ReadEntryFile(program.Disks, path, layout.TotalWidth());
+  if (const auto problem = ProblemOf(CheckEntries(program.Disks, path, scoring.Last, entries))) return problem;
 
   // Opening would make an empty index, in which nobody is found.
   if (!Check(FileExists(program.Disks, BibIndexName(path, 1)))) Raise(kErrIndexCorrupt);
   IndexBlock index;
   if (!OpenIndexOrExplain(program, index, path, layout, 1)) Raise(kErrBibsNotIndexed);
+  if (!IndexHoldsEveryBib(index, entries, layout)) return LaterEventProblem::BibsNotIndexed;
   AddLaterEvent(scoring.Stage, number, layout, entries, index, StartProgress(program.Console, FileLabel(number)));
+  return std::nullopt;
 }
 
 Step<Merge> CombineEvents(Merge& merge) {
@@ -95,12 +112,16 @@ Step<Merge> CombineEvents(Merge& merge) {
   const int numEvents = static_cast<int>(merge.Paths.size());
   placing::UnderwayWindow(program.Console, "Stage");
 
-  const EntryFile entries = OpenFirstEntryFile(program.Disks, merge.Paths.front(), first.Layout);
+  const EntryFile entries = OpenFirstEntryFile(program.Disks, merge.Paths.front(), first);
   File stageFile = CreateStageFile(program.Disks, merge.Paths.front());
   stage = CombineFirstEvent(first, entries, numEvents, StartProgress(program.Console, "COMBINING: "));
   WriteStageRecords(stageFile, stage.Records);
   for (int number = 2; number <= numEvents; ++number) {
-    AddEventFromDisk(program, merge.Scoring, number, merge.Paths[number - 1]);
+    const std::string& path = merge.Paths[number - 1];
+    if (const auto problem = AddEventFromDisk(program, merge.Scoring, number, path)) {
+      LaterEventBox(program.Reporter, number, path, *problem);
+      return OpenFileDialog;
+    }
     WriteStageRecords(stageFile, stage.Records);
   }
   Check(FileClose(stageFile));

@@ -136,6 +136,26 @@ void SameEventTwiceBox(const Reporter& reporter) {
   ErrorBox(reporter, {"", "    The same file is named twice.", "  Each race needs a file of its own."});
 }
 
+void LaterEventBox(const Reporter& reporter, int number, std::string_view path, LaterEventProblem problem) {
+  using enum LaterEventProblem;
+  const std::string race = "race #" + std::to_string(number);
+  const std::string file = " File: " + FitLeft(UpCase(LastName(path)), 29);
+  MessageLines lines;
+  switch (problem) {
+    case NoEntrants: lines = {"", " Can't find any records in the Main", " Data File of " + race + ".", file}; break;
+    case Damaged: lines = {"", " The Main Data File of " + race, " is missing or corrupted.", file}; break;
+    case TimesNotMerged:
+      lines = {" Some typed times of " + race + " have", " not reached its entrants. Save them",
+               " again in Spreadsheet Entry.", file};
+      break;
+    case BibsNotIndexed:
+      lines = {" The index file of " + race + " lacks", " some bibs, and needs re-indexing.", "", file};
+      break;
+  }
+  Bell(reporter.Console);
+  ErrorBox(reporter, lines);
+}
+
 void ProcessingFilesBox(Console& console) {
   ClearScreen(console);
   WINDOW(console, {{12, 23, 12, 58}, FrameStyle::Double, console[Colour::Window2]});

@@ -41,8 +41,14 @@ DialogResult EventNameDateDialog(Program& program, ListedEvent& event);
 // The existing-file box, with the event named under it.
 bool MayReplaceEvent(Program& program, std::string_view path);
 
+// Why a later event of a series cannot be added.
+enum class LaterEventProblem { NoEntrants, Damaged, TimesNotMerged, BibsNotIndexed };
+
 // These ring the bell.
 void TooFewEventsBox(const Reporter& reporter);
+
+// Names the event by its number in the series and its file name.
+void LaterEventBox(const Reporter& reporter, int number, std::string_view path, LaterEventProblem problem);
 void SameEventTwiceBox(const Reporter& reporter);
 
 // Clears the screen, and stays on it while Cloner starts.

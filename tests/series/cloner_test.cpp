@@ -123,7 +123,7 @@ TEST(Cloner, WhatCannotBeCopiedIsExplainedAndLeavesExistingEventsAndTheList) {
       {put(kList, "2\r\nEV1,\"\",\"\"\r\n/races/ev1,a,b\r\n"), "named twice"},
       {put(kList, "3\r\nEV1,\"\",\"\"\r\nEV2,a,b\r\nNONE\\EV3,a,b\r\n"), "Path not found"},
       {fill(""), "Disk Full"},
-      {fill("EV3.new"), "Disk may be full"},
+      {fill("EV3.$$$.new"), "Disk may be full"},
   };
   for (const auto& [spoil, message] : cases) {
     Desk desk;
@@ -140,31 +140,68 @@ TEST(Cloner, WhatCannotBeCopiedIsExplainedAndLeavesExistingEventsAndTheList) {
   }
 }
 
-TEST(Cloner, NoFailureOrStopTouchesTheSourceOrMixesAnOldEventWithItsSuccessor) {
-  const Files made = NewEvent("EV2");
-  for (const bool retry : {true, false}) {
+// What the programs see of an event: drafts and half-written files belong to none.
+Files Visible(const Desk& desk, const std::string& name) {
+  Files files = FilesOf(desk, name);
+  std::erase_if(files, [](const auto& file) { return file.first.find('$') != std::string::npos; });
+  return files;
+}
+
+bool AnyDraftOrPart(const Desk& desk) {
+  return std::ranges::any_of(desk.Files().AllFiles(), [](const auto& file) {
+    return file.first.find('$') != std::string::npos || file.first.starts_with("/races/.");
+  });
+}
+
+// EV2 replaces an old event and EV3 is new. After a failure that the operator answers, each is old or new and whole,
+// or not there at all. When the machine stops instead, one may be caught between the two, without its description so
+// that no program opens it, and making the series again completes it.
+TEST(Cloner, NoFailureOrStopMixesAnOldEventWithItsSuccessorOrLeavesHalfAnEvent) {
+  const Files made[] = {NewEvent("EV2"), NewEvent("EV3")};
+  for (const bool lasting : {false, true}) {
     ForEachFileFault([&](const FileFault& fault) {
-      if (fault.Lasting == retry) return false;
+      if (fault.Lasting != lasting) return false;
       Desk desk;
-      PutOrder(desk, "2\r\nEV1,\"\",\"\"\r\nEV2,Day Two,05/02/26\r\n");
+      PutOrder(desk);
       PutOldEvent(desk, "EV2");
       const Files source = FilesOf(desk, "EV1");
       const Files old = FilesOf(desk, "EV2");
+      const std::string list = desk.Files().Get(kList).value();
       desk.Files().Inject(fault);
       desk.Start(RunCloner, ProgramName::Cloner);
-      if (retry && !desk.Ended()) desk.Type("<Enter>");
       const bool struck = desk.Files().FaultStruck();
-      desk.Files().Stop(Crash::NamesOnly);
-
-      EXPECT_EQ(FilesOf(desk, "EV1"), source);
-      Files left = FilesOf(desk, "EV2");
-      if (desk.StartedProgram == "Lapwell") {
-        EXPECT_EQ(left, made) << fault.After;
-      } else {
-        EXPECT_GT(desk.Bells, 0);
-        std::erase_if(left, [](const auto& file) { return file.first.find('$') != std::string::npos; });
-        EXPECT_TRUE(std::ranges::includes(old, left) || std::ranges::includes(made, left)) << fault.After;
+      if (!lasting) {
+        while (!desk.Ended()) desk.Type("<Enter>");
+        EXPECT_EQ(FilesOf(desk, "EV1"), source);
+        if (desk.StartedProgram == "Lapwell") {
+          EXPECT_EQ(FilesOf(desk, "EV2"), made[0]) << fault.After;
+          EXPECT_EQ(FilesOf(desk, "EV3"), made[1]) << fault.After;
+        } else {
+          EXPECT_THAT(FilesOf(desk, "EV2"), testing::AnyOf(old, made[0])) << fault.After;
+          EXPECT_THAT(FilesOf(desk, "EV3"), testing::AnyOf(Files{}, made[1])) << fault.After;
+        }
+        EXPECT_FALSE(AnyDraftOrPart(desk)) << fault.After;
+        return struck;
       }
+
+      EXPECT_EQ(desk.Bells > 0, struck);
+      desk.Files().Stop(Crash::PowerCut);
+      EXPECT_EQ(FilesOf(desk, "EV1"), source);
+      const Files left[] = {Visible(desk, "EV2"), Visible(desk, "EV3")};
+      for (const int i : {0, 1}) {
+        const bool described = left[i].contains("/races/EV" + std::to_string(i + 2) + ".PRE");
+        if (described) {
+          EXPECT_THAT(left[i], testing::AnyOf(i == 0 ? old : Files{}, made[i])) << fault.After;
+        }
+      }
+      Desk again;
+      for (const auto& [path, bytes] : desk.Files().AllFiles()) again.Files().Put(path, bytes);
+      if (!again.Files().Get(kList)) again.Files().Put(kList, list);
+      again.Start(RunCloner, ProgramName::Cloner);
+      EXPECT_EQ(again.StartedProgram, "Lapwell") << fault.After;
+      EXPECT_EQ(FilesOf(again, "EV2"), made[0]) << fault.After;
+      EXPECT_EQ(FilesOf(again, "EV3"), made[1]) << fault.After;
+      EXPECT_FALSE(AnyDraftOrPart(again)) << fault.After;
       return struck;
     });
   }

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "event/time_columns.h"
+#include "event/time_file.h"
 #include "kit/desk.h"
 #include "kit/sample_events.h"
 #include "toolkit/text.h"
@@ -217,6 +218,30 @@ TEST(EvMerge, AnIndexThatCardEntryLeftUnfinishedIsMadeAgain) {
   EXPECT_EQ(PlacesInTxt(desk), "1#7 2 3 4#4 1#7 1 2 3#4 ");
 }
 
+// The series' file with another count in its header, and what is left of it after so many records.
+std::string Spoilt(const std::string& file, int count, double records) {
+  Desk desk;
+  PutSeries(desk);
+  const int width = RoadRace().Layout.TotalWidth();
+  std::string bytes = desk.Files().Get("/races/" + file).value();
+  bytes.replace(0, width, EntryHeader({count}, width));
+  return bytes.substr(0, static_cast<std::size_t>(width * records));
+}
+
+// A time for the untimed entrant of that bib, as a save writes it before merging it.
+std::string UnmergedTime(int bib) {
+  Desk desk;
+  WriteTimeFile(desk.Disks(), "EV", {TimeFileKind::Regular, 1}, {1, {{"", FitRight(bib, 4), " 0 030.00"}}});
+  return desk.Files().Get("/races/EV.TM1").value();
+}
+
+// An index that knows only the first two of the second event's entrants.
+std::string IndexOfTwo() {
+  Desk desk;
+  PutEvent(desk.Disks(), "EV", RoadRace(), {Runner("22", "", "1", "0"), Runner("21", "", "", "")});
+  return desk.Files().Get("/races/EV.dx1").value();
+}
+
 TEST(EvMerge, AnEventThatCannotBeScoredIsExplainedAndNoFileChanges) {
   const struct {
     std::string File;
@@ -224,7 +249,16 @@ TEST(EvMerge, AnEventThatCannotBeScoredIsExplainedAndNoFileChanges) {
     const char* Message;
   } cases[] = {
       {"EV1", "", "Can't find any records"},
-      {"EV1", " 9", "Unable to read/write file."},
+      {"EV1", Spoilt("EV1", 1, 1), "Can't find any records"},
+      {"EV1", " 9", "missing or corrupted"},
+      {"EV1", Spoilt("EV1", 9, 5.5), "missing or corrupted"},
+      {"EV1", Spoilt("EV1", 9, 8), "missing or corrupted"},
+      {"EV1.TM1", UnmergedTime(22), "have not reached"},
+      {"EV2", "", "Data File of race #2."},
+      {"EV2", Spoilt("EV2", 1, 1), "Data File of race #2."},
+      {"EV2", Spoilt("EV2", 8, 4.5), "Main Data File of race #2"},
+      {"EV2.TM1", UnmergedTime(21), "typed times of race #2"},
+      {"EV2.dx1", IndexOfTwo(), "index file of race #2 lacks"},
       {"EV1", std::nullopt, "File not found"},
       {"EV2.PRE", std::nullopt, "File not found"},
       {"EV3.PRE", "1,", "Preliminary Information file corrupted"},
@@ -233,7 +267,7 @@ TEST(EvMerge, AnEventThatCannotBeScoredIsExplainedAndNoFileChanges) {
   for (const auto& [file, bytes, message] : cases) {
     Desk desk;
     PutSeries(desk);
-    ASSERT_EQ(desk.Files().Remove("/races/" + file), FileCode::Ok);
+    std::ignore = desk.Files().Remove("/races/" + file);
     if (bytes) desk.Files().Put("/races/" + file, *bytes);
     const auto before = desk.Files().AllFiles();
     OpenOptions(desk);
