@@ -421,6 +421,18 @@ TEST(CrewRank, EliminationCountsThoseWhoArePlacedTimedOrNot) {
   EXPECT_EQ(desk.Listed(), "1:1:3 2:2:4 ");
 }
 
+TEST(CrewRank, ABibThatStandsTwiceInTheAutoPlacingFileCountsOnceForItsTeam) {
+  RaceDesk desk(TeamMeet(TeamScoreBy::Places, 2), {{"1", "", "", "", "10", "7"},
+                                                   {"2", "", "", "", "11", "1"},
+                                                   {"3", "", "", "", "12", "1"}});
+  PutAutoFile(desk, {{"1", "1"}, {"2", "1"}, {"3", "2"}, {"4", "3"}});
+  desk.Run({Destination::BibPlaceFile});
+  desk.Type("<Down><Tab><Down><Enter><Enter>");
+  EXPECT_THAT(desk.Text(), HasSubstr("stand twice"));
+  desk.Type("<Enter>");
+  EXPECT_EQ(STRIP(desk.Row(5)), "[ 7 ]");
+}
+
 TEST(CrewRank, OnlyTheFirstTwoHundredShortTeamsAreListedAndLeftOut) {
   std::vector<Fields> runners;
   for (int n = 1; n <= 201; ++n) runners.push_back({std::to_string(n), "", "", "", "10", std::to_string(n)});
