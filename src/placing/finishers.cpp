@@ -91,7 +91,9 @@ AutoPlaced PlaceFromAutoFile(const TimeFile& times, IndexBlock& index, const Ent
   };
   std::map<std::size_t, RecordNumber> placedRows;
   std::map<std::size_t, std::string> repeated;
-  for (const auto& [record, rows] : rowsOf) {
+  for (const auto& entrant : rowsOf) {
+    const RecordNumber record = entrant.first;
+    const std::vector<std::size_t>& rows = entrant.second;
     const auto held =
         std::find_if(rows.rbegin(), rows.rend(), [&](std::size_t row) { return holdsTimeOf(record, row); });
     placedRows.emplace(held == rows.rend() ? rows.back() : *held, record);

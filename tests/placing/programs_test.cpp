@@ -422,9 +422,8 @@ TEST(CrewRank, EliminationCountsThoseWhoArePlacedTimedOrNot) {
 }
 
 TEST(CrewRank, ABibThatStandsTwiceInTheAutoPlacingFileCountsOnceForItsTeam) {
-  RaceDesk desk(TeamMeet(TeamScoreBy::Places, 2), {{"1", "", "", "", "10", "7"},
-                                                   {"2", "", "", "", "11", "1"},
-                                                   {"3", "", "", "", "12", "1"}});
+  RaceDesk desk(TeamMeet(TeamScoreBy::Places, 2),
+                {{"1", "", "", "", "10", "7"}, {"2", "", "", "", "11", "1"}, {"3", "", "", "", "12", "1"}});
   PutAutoFile(desk, {{"1", "1"}, {"2", "1"}, {"3", "2"}, {"4", "3"}});
   desk.Run({Destination::BibPlaceFile});
   desk.Type("<Down><Tab><Down><Enter><Enter>");
