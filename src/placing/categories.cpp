@@ -52,7 +52,10 @@ CategoryCode CategoryScheme::CodeOf(std::string_view record) const {
   for (const Dimension& dimension : dimensions_) letters += TrimCtl(FieldOf(record, dimension.Field), Trim::Both);
   if (!groupField_) return MakeCode(letters, "");
 
-  const int number = RoundedValue(FieldOf(record, *groupField_));
+  const std::string_view field = FieldOf(record, *groupField_);
+  // An age that was never typed is no age, and must not put its entrant among the youngest.
+  if (groupField_->Kind == ColumnKind::Age && IsBlank(field)) return MakeCode(letters, kNoGroup);
+  const int number = RoundedValue(field);
   const auto group = std::ranges::find_if(groups_, [&](const Group& g) { return g.From <= number && number <= g.To; });
   return group == groups_.end() ? MakeCode(letters, kNoGroup) : MakeCode(letters, std::to_string(group->From));
 }

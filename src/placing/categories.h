@@ -13,7 +13,8 @@
 namespace lapwell::placing {
 
 // The sex, team or solo and class letters that are not blank, filled to 3; then the number of the age group or own
-// category, right-justified in 4. That is "####" for someone who is in none, and blanks where the event has none.
+// category, right-justified in 4. That is "####" for someone who is in none, a blank age included, and blanks where the
+// event has none.
 // Categories are listed in the order of their codes.
 struct CategoryCode {
   std::string Text;

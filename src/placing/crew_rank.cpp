@@ -40,13 +40,21 @@ std::optional<Leave> ConfirmLeavingOut(Console& console, const std::vector<std::
   return std::nullopt;
 }
 
+// Those of a team that the event does not name are left out of the team results, so the places go to the others.
+void LeaveOutUnlistedTeams(std::vector<TeamScoreEntry>& teams, const EventSettings& settings) {
+  std::erase_if(teams, [&](const TeamScoreEntry& team) { return !TeamName(settings, team.Team); });
+  for (int i = 0; i < std::ssize(teams); ++i) teams[i].TeamPlace = {i + 1};
+}
+
 Report MakeReport(Placing& placing) {
   const EventSettings& settings = placing.Run.Event.Settings;
   const std::vector<TeamEntry> entries = CollectTeamEntries(placing);
-  const std::vector<TeamScoreEntry> teams = ScoreTeams(entries, settings.TeamScoreBy, settings.TeamMembers);
+  std::vector<TeamScoreEntry> teams = ScoreTeams(entries, settings.TeamScoreBy, settings.TeamMembers);
+  std::vector<std::string> unlisted = BibsOfUnlistedTeams(placing.Run, teams);
+  LeaveOutUnlistedTeams(teams, settings);
   Report report = TeamReport(SourceOf(placing), entries, teams);
   if (placing.Options.Results != Results::OverallOnly) {
-    report.Parts.back().Confirm = [&console = placing.Program.Console, bibs = BibsOfUnlistedTeams(placing.Run, teams)] {
+    report.Parts.back().Confirm = [&console = placing.Program.Console, bibs = std::move(unlisted)] {
       return ConfirmLeavingOut(console, bibs);
     };
   }

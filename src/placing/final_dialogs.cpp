@@ -24,7 +24,7 @@ DialogResult FinalPlacingDialog(Console& console, const DialogForm& form, int fo
       .Buttons = {OkButton({24, 4}),
                   {.Label = "More Options", .At = {24, 13}, .ButtonAction = kMoreOptions, .TakesAnswers = true},
                   {.Label = "Main Menu", .At = {24, 32}, .ButtonAction = kMainMenu, .TakesAnswers = true},
-                  {"File Directory", {24, 48}, kFileDirectory},
+                  {.Label = "File Directory", .At = {24, 48}, .ButtonAction = kFileDirectory, .TakesAnswers = true},
                   HelpButton({24, 69})},
       .Captions = {form.Title},
       .FocusItem = focus,

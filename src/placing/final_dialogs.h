@@ -49,7 +49,8 @@ inline constexpr int kFocusOnName = 1;
 inline constexpr int kFocusOnOutput = 3;
 inline constexpr int kFocusOnCategoryDisplay = 5;
 
-// Every result but Cancel and kFileDirectory takes the answers.
+// Every result but Cancel takes the answers, so that the destination chosen before a visit to the chooser is the one
+// that is parked for the return.
 DialogResult FinalPlacingDialog(Console& console, const DialogForm& form, int focus, FilingNames& names,
                                 FinalOptions& options);
 

@@ -6,6 +6,7 @@
 #include "forms/status.h"
 #include "placing/adjustment_screen.h"
 #include "placing/final_placing.h"
+#include "placing/order_notices.h"
 #include "placing/send_report.h"
 #include "placing/sort_file.h"
 #include "placing/team_dialogs.h"
@@ -25,9 +26,16 @@ Next ShowResults(Placing& placing) {
   return GoTo(placing, SendReport(placing.Program, report, placing.Options, FileNameOf(placing)));
 }
 
+// The sort file only saves adjusting again later, so the operator who cannot have it still gets the results.
 Next KeepSortFile(Placing& placing) {
+  const Reporter& reporter = placing.Program.Reporter;
   ClearScreen(placing.Program.Console);
-  WriteSortFile(placing.Program.Disks, FileNameOf(placing), placing.Run.Placed, placing.Run.Tied);
+  try {
+    WriteSortFile(placing.Program.Disks, FileNameOf(placing), placing.Run.Placed, placing.Run.Tied);
+  } catch (const Failure& failure) {
+    if (SortFileFailedBox(reporter, failure.Number) == RetryChoice::TryAgain) return KeepSortFile;
+    SortFileNotKeptBox(reporter);
+  }
   return ShowResults;
 }
 
@@ -113,14 +121,15 @@ Next LoadTimes(Placing& placing) {
   return EliminateTeams;
 }
 
-// An empty or damaged sort file gives way to a placing pass; only the damage is worth a message.
+// A sort file that no longer fits gives way to a placing pass.
 Next LoadSortFile(Placing& placing) {
   PlacingRun& run = placing.Run;
-  const std::optional<PlacedList> placed = ReadSortFile(placing.Program.Disks, FileNameOf(placing), run.Entries);
-  if (!placed) ShowError(placing.Program.Reporter, kErrFileCorrupt);
-  run.Placed = placed.value_or(PlacedList{});
-  run.UseSortFile = !run.Placed.empty();
-  return run.UseSortFile ? EliminateTeams : LoadTimes;
+  std::optional<PlacedList> placed =
+      ReadSortFile(placing.Program.Disks, FileNameOf(placing), LoadFinishers(run.Entries, run.Event.Layout, run.By));
+  run.UseSortFile = placed.has_value();
+  if (!placed) return LoadTimes;
+  run.Placed = std::move(*placed);
+  return EliminateTeams;
 }
 
 Next LoadAutoFile(Placing& placing) {
@@ -137,7 +146,9 @@ Next LoadAutoFile(Placing& placing) {
   if (!Check(FileExists(program.Disks, BibIndexName(fileName, times.BibColumn)))) Raise(kErrIndexCorrupt);
   IndexBlock index;
   if (!OpenIndexOrExplain(program, index, fileName, run.Event.Layout, times.BibColumn)) return Restart;
-  run.Placed = PlaceFromAutoFile(times, index, run.Entries, run.Event.Layout);
+  AutoPlaced placed = PlaceFromAutoFile(times, index, run.Entries, run.Event);
+  run.Placed = std::move(placed.Placed);
+  if (!placed.RepeatedBibs.empty()) RepeatedBibsBox(program.Reporter, placed.RepeatedBibs);
   return EliminateTeams;
 }
 
@@ -156,8 +167,19 @@ YesNo Offer(const Placing& placing, SavedOrder kind, const std::string& name) {
   return SavedOrderDialog(placing.Program.Console, kind);
 }
 
+// Whether the sort file still lists exactly those who now have a time. An old one would leave out new finishers.
+bool SortFileFits(const Placing& placing) {
+  const Disks& disks = placing.Program.Disks;
+  const std::string& fileName = FileNameOf(placing);
+  const ColumnLayout& layout = placing.Run.Event.Layout;
+  if (!Check(FileExists(disks, SortFileName(fileName)))) return false;
+  const EntryFile entries = ReadEntrants(disks, fileName, layout);
+  return ReadSortFile(disks, fileName, LoadFinishers(entries, layout, placing.Run.By)).has_value();
+}
+
 Next OfferSortFile(Placing& placing) {
-  const YesNo answer = Offer(placing, SavedOrder::SortFile, SortFileName(FileNameOf(placing)));
+  const bool fits = !placing.Run.By.SplitLeg && SortFileFits(placing);
+  const YesNo answer = fits ? SavedOrderDialog(placing.Program.Console, SavedOrder::SortFile) : YesNo::No;
   placing.Run.UseSortFile = answer == YesNo::Yes;
   return answer == YesNo::Cancel ? AskOptions : LoadEntrants;
 }

@@ -1,5 +1,7 @@
 #include "placing/finishers.h"
 
+#include <algorithm>
+#include <map>
 #include <unordered_map>
 
 #include "event/time_columns.h"
@@ -59,15 +61,44 @@ TimeFile ReadAutoFile(const Disks& disks, std::string_view fileName, const Event
   return std::move(*times);
 }
 
-PlacedList PlaceFromAutoFile(const TimeFile& times, IndexBlock& index, const EntryFile& entries,
-                             const ColumnLayout& layout) {
+AutoPlaced PlaceFromAutoFile(const TimeFile& times, IndexBlock& index, const EntryFile& entries, const Event& event) {
+  const ColumnLayout& layout = event.Layout;
   const Column& bibColumn = layout.Nth(ColumnKind::Bib, times.BibColumn);
-  PlacedList placed;
-  for (const TimeRow& row : times.Rows) {
-    if (const std::optional<RecordNumber> record = Check(FindEntrant(index, entries, bibColumn, row.Bib()))) {
-      placed.push_back({{std::max(StrToInt(row.PlaceText), 0)}, *record});
+  const int timeNumber = TimeFileOf(TimeFileKind::AutoPlacing, event.Settings, {}).TimeNumber;
+  const Column timeField{.ColWidth = kTimeGroupWidth, .Offset = layout.Nth(ColumnKind::Hours, timeNumber).Offset};
+
+  // The rows of each entrant, in the order of the file.
+  std::map<RecordNumber, std::vector<std::size_t>> rowsOf;
+  for (std::size_t row = 0; row < times.Rows.size(); ++row) {
+    if (const std::optional<RecordNumber> record =
+            Check(FindEntrant(index, entries, bibColumn, times.Rows[row].Bib()))) {
+      rowsOf[*record].push_back(row);
     }
   }
+
+  // Saving the times gave each entrant the time of one of its rows, as the spreadsheet writes it.
+  const auto holdsTimeOf = [&](RecordNumber record, std::size_t row) {
+    std::string merged(entries.Record(record));
+    SetField(merged, timeField, times.Rows[row].Time);
+    RebuildRecord(merged, event);
+    return FieldOf(merged, timeField) == FieldOf(entries.Record(record), timeField);
+  };
+  std::map<std::size_t, RecordNumber> placedRows;
+  std::map<std::size_t, std::string> repeated;
+  for (const auto& entrant : rowsOf) {
+    const RecordNumber record = entrant.first;
+    const std::vector<std::size_t>& rows = entrant.second;
+    const auto held =
+        std::find_if(rows.rbegin(), rows.rend(), [&](std::size_t row) { return holdsTimeOf(record, row); });
+    placedRows.emplace(held == rows.rend() ? rows.back() : *held, record);
+    if (rows.size() > 1) repeated.emplace(rows.front(), STRIP(times.Rows[rows.front()].BibText));
+  }
+
+  AutoPlaced placed;
+  for (const auto& [row, record] : placedRows) {
+    placed.Placed.push_back({{std::max(StrToInt(times.Rows[row].PlaceText), 0)}, record});
+  }
+  for (auto& [row, bib] : repeated) placed.RepeatedBibs.push_back(std::move(bib));
   return placed;
 }
 

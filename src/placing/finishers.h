@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -42,9 +43,15 @@ std::function<int(RecordNumber)> ArrivalOrder(const TimeFile& times, const Entry
 // A file without a header, or with a bib column that the event lacks, raises kErrAutoFileCorrupt.
 TimeFile ReadAutoFile(const Disks& disks, std::string_view fileName, const Event& event);
 
-// The rows in their order and with their places, but for those whose bib belongs to nobody. `index` is the open index
-// of the file's bib column; one that cannot be read raises 184 + its status, rather than leave finishers out.
-PlacedList PlaceFromAutoFile(const TimeFile& times, IndexBlock& index, const EntryFile& entries,
-                             const ColumnLayout& layout);
+struct AutoPlaced {
+  PlacedList Placed;
+  std::vector<std::string> RepeatedBibs;  // As typed, in the order in which they first stand.
+};
+
+// The rows in their order and with their places, but for those whose bib belongs to nobody. An entrant whose bib stands
+// on several rows is placed once: at the last of them whose time is the one the entry file holds, or else at the last.
+// `index` is the open index of the file's bib column; one that cannot be read raises 184 + its status, rather than
+// leave finishers out.
+AutoPlaced PlaceFromAutoFile(const TimeFile& times, IndexBlock& index, const EntryFile& entries, const Event& event);
 
 }  // namespace lapwell::placing

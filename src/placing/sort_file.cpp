@@ -20,22 +20,25 @@ void WriteSortFile(const Disks& disks, std::string_view fileName, const PlacedLi
     bytes +=
         PlaceText(place) + (tied.contains(record) ? FitLeft(number, kRecordWidth) : FitRight(number, kRecordWidth));
   }
-  Check(ReplaceFile(disks, SortFileName(fileName), bytes));
+  Check(ReplaceFile(disks, SortFileName(fileName), bytes), kErrDiskFull);
 }
 
-std::optional<PlacedList> ReadSortFile(const Disks& disks, std::string_view fileName, const EntryFile& entries) {
+std::optional<PlacedList> ReadSortFile(const Disks& disks, std::string_view fileName,
+                                       std::span<const SortEntry> finishers) {
   // That is one row more than there can be entrants, so a longer file is found out too.
   const std::string bytes = Check(ReadWholeFile(disks, SortFileName(fileName), kRowLength * kRecordLimit.Value));
   if (bytes.size() % kRowLength != 0) return std::nullopt;
 
+  std::set<RecordNumber> unlisted;
+  for (const SortEntry& finisher : finishers) unlisted.insert(finisher.Record);
   PlacedList placed;
-  std::set<RecordNumber> seen;
   for (std::string_view rest = bytes; !rest.empty(); rest.remove_prefix(kRowLength)) {
     const Place place{StrToInt(rest.substr(0, kPlaceWidth))};
     const RecordNumber record{StrToInt(rest.substr(kPlaceWidth, kRecordWidth))};
-    if (place < Place{} || !entries.HasEntrant(record) || !seen.insert(record).second) return std::nullopt;
+    if (place < Place{} || unlisted.erase(record) == 0) return std::nullopt;
     placed.push_back({place, record});
   }
+  if (!unlisted.empty() || placed.empty()) return std::nullopt;
   return placed;
 }
 

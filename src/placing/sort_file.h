@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,12 +14,14 @@
 
 namespace lapwell::placing {
 
-// All or nothing. The format tells apart those who were in a tie group.
+// All or nothing. The format tells apart those who were in a tie group. A full disk raises kErrDiskFull.
 void WriteSortFile(const Disks& disks, std::string_view fileName, const PlacedList& placed,
                    const std::set<RecordNumber>& tied);
 
-// Nothing for a file that does not fit the entrants: it ends within a row, or names a record twice or one that is not
-// in use.
-std::optional<PlacedList> ReadSortFile(const Disks& disks, std::string_view fileName, const EntryFile& entries);
+// Nothing for a file that no longer fits: one that ends within a row, or that does not list each of `finishers`
+// exactly once and nobody else. Times or entrants that changed since it was written thus never lose a finisher or
+// place someone without a time.
+std::optional<PlacedList> ReadSortFile(const Disks& disks, std::string_view fileName,
+                                       std::span<const SortEntry> finishers);
 
 }  // namespace lapwell::placing

@@ -80,18 +80,88 @@ TEST(Placer, ALongTieScrollsAndOneAtTheEndKeepsNoSortFile) {
   EXPECT_EQ(desk.File(".sor"), "none");
 }
 
-TEST(Placer, ASortFileThatDoesNotFitGivesWayToAFreshPlacing) {
-  for (const std::string bytes : {"", "   1   9", "   1   1", "   1   3   2   3", "   1   3   2"}) {
-    RaceDesk desk(RoadRace(), Runners({10, 20}));
+TEST(Placer, ASortFileIsOfferedOnlyWhileItListsExactlyThoseWhoHaveATime) {
+  const struct {
+    std::string Bytes;
+    std::vector<int> Seconds;
+    std::string Listed;
+  } cases[] = {
+      {"   1   3   2   2", {10, 20}, "1:2 2:1 "},
+      {"   1   3   2   2", {10, 20, 30}, "1:1 2:2 3:3 "},     // A new finisher.
+      {"   1   3   2   2   3   4", {10, 20, 0}, "1:1 2:2 "},  // One who has lost his time.
+      {"   1   3   2   2", {0, 20, 30}, "1:2 2:3 "},
+      {"", {10, 20}, "1:1 2:2 "},
+      {"   1   9", {10, 20}, "1:1 2:2 "},
+      {"   1   3   2   3", {10, 20}, "1:1 2:2 "},
+      {"   1   3   2", {10, 20}, "1:1 2:2 "},
+  };
+  for (const auto& [bytes, seconds, listed] : cases) {
+    RaceDesk desk(RoadRace(), Runners(seconds));
     desk.Files().Put("/races/EV1.sor", bytes);
     desk.Run(kToFile);
-    desk.Type("<Enter>");
-    if (!bytes.empty()) {
-      EXPECT_THAT(desk.Text(), HasSubstr("missing or corrupted"));
-      desk.Type("<Enter>");
-    }
-    EXPECT_EQ(desk.Listed(), "1:1 2:2 ") << bytes;
+    const bool offered = desk.Text().find("Use sort file") != std::string::npos;
+    EXPECT_EQ(offered, &bytes == &cases[0].Bytes) << bytes;
+    if (offered) desk.Type("<Enter>");
+    EXPECT_EQ(desk.Listed(), listed) << bytes;
+    EXPECT_EQ(desk.File(".sor"), bytes);
   }
+}
+
+TEST(Placer, AFailedSortFileKeepsTheAdjustedPlacesForTheResults) {
+  for (const FileCode code : {FileCode::Short, FileCode::WriteProtected}) {
+    RaceDesk desk(RoadRace(), Runners({10, 10, 20, 20}));
+    desk.PutArrivals({1, 2, 3, 4});
+    desk.Files().Put("/races/EV1.sor", "earlier");
+    desk.Run(kAdjusted);
+    desk.Type("<Down>1<F7>");
+    desk.Files().Inject({.Only = FileCall::Write, .Code = code, .Lasting = true});
+    desk.Type("<F7>");
+    const std::string message = code == FileCode::Short ? "Disk Full" : "Disk is write protected";
+    EXPECT_THAT(desk.Text(), AllOf(HasSubstr(message), HasSubstr("Try Again")));
+    desk.Type("<Enter>");
+    EXPECT_THAT(desk.Text(), AllOf(HasSubstr(message), HasSubstr("Try Again")));
+    desk.Files().Heal();
+    desk.Type("<Tab><Enter>");
+    EXPECT_THAT(desk.Text(), HasSubstr("order was not kept"));
+    EXPECT_EQ(desk.File(".TXT"), "none");
+    desk.Type("<Enter>");
+    EXPECT_EQ(desk.Listed(), "1:1 1:2 3:3 4:4 ");
+    EXPECT_EQ(desk.File(".sor"), "earlier");
+  }
+}
+
+TEST(Placer, ABibThatStandsTwiceInTheAutoPlacingFileIsPlacedOnceWhereItsTimeIs) {
+  const auto time = [](const char* seconds) { return FitLeft("", 4) + FitLeft(seconds, 5); };
+  const struct {
+    std::vector<TimeRow> Rows;
+    std::string Listed;
+  } cases[] = {
+      {{{"   1", "   1", time("15")}, {"   2", "   2", time("20")}, {"   3", "   1", time("10")}}, "2:2 3:1 "},
+      {{{"   1", "   1", time("10")}, {"   2", "   2", time("20")}, {"   3", "   1", time("15")}}, "1:1 2:2 "},
+      {{{"   1", "   1", time("15")}, {"   2", "   2", time("20")}, {"   3", "   1", time("16")}}, "2:2 3:1 "},
+  };
+  for (const auto& [rows, listed] : cases) {
+    RaceDesk desk(RoadRace(), Runners({10, 20}));
+    WriteTimeFile(desk.Disks(), "EV1", {TimeFileKind::AutoPlacing, 1}, {1, rows});
+    desk.Run(kToFile);
+    desk.Type("<Enter>");
+    EXPECT_THAT(desk.Text(), HasSubstr("stand twice"));
+    EXPECT_THAT(desk.Text(), HasSubstr(" 1 "));
+    desk.Type("<Enter>");
+    EXPECT_EQ(desk.Listed(), listed);
+  }
+}
+
+TEST(Placer, AnEntrantWithoutAnAgeIsPlacedInNoAgeGroup) {
+  RaceDesk desk(RoadRace(), {{"1", "ANN", "", "", "10", "W", ""}, {"2", "BEA", "", "", "20", "W", "30"}});
+  desk.Run({Destination::FullResultsFile, Results::Both});
+  desk.Type("<Enter>");
+  const std::string results = desk.File(".ASC");
+  const std::size_t open = results.find("WOMEN'S OPEN\r\n");
+  const std::size_t noGroup = results.find("WOMEN'S \r\n");
+  ASSERT_NE(noGroup, std::string::npos) << results;
+  EXPECT_THAT(results.substr(open, noGroup - open), AllOf(HasSubstr("\t1\t2\tBEA"), Not(HasSubstr("ANN"))));
+  EXPECT_THAT(results.substr(noGroup), HasSubstr("\t1\t1\tANN"));
 }
 
 TEST(Placer, TheAutoPlacingFileDecidesOnlyWhenAccepted) {
@@ -293,15 +363,27 @@ TEST(Placer, WhateverFileCallFailsTheOperatorIsToldAndEachFileIsWhole) {
   }
 }
 
+// Whatever the operator chose in the dialog before going to the chooser, whichever way the chooser comes back.
 TEST(Placer, TheDestinationSurvivesAVisitToTheChooser) {
-  RaceDesk desk(RoadRace(), Runners({10}));
-  desk.Run(kToFile);
-  desk.Type("<Enter><Down><Shift+Tab><Shift+Tab><Shift+Tab><Shift+Tab><Enter>");
-  EXPECT_EQ(desk.StartedProgram, "PathPick");
-  EXPECT_EQ(desk.Shared.ProgCode, ProgCode::PickForPlacer);
-  desk.Shared.ProgCode = ProgCode::PickedFile;
-  desk.Open();
-  EXPECT_THAT(desk.Row(11), HasSubstr("(•) File (Bib & Place Only)"));
+  const std::pair<int, std::string> cases[] = {
+      {1, "Printer"}, {3, "File (All Information)"}, {2, "File (Bib & Place Only)"}, {0, "Screen"}};
+  for (const auto& [down, label] : cases) {
+    const int row = 9 + down;
+    for (const bool scoresTeams : {false, true}) {
+      for (const ProgCode reply : {ProgCode::PickedFile, ProgCode::PickCancelled}) {
+        RaceDesk desk(scoresTeams ? TeamMeet(TeamScoreBy::Places, 2) : RoadRace(), Runners({10}));
+        desk.Open();
+        std::string keys = Choose(down);
+        for (int tab = 0; tab < (scoresTeams ? 6 : 7); ++tab) keys += "<Tab>";
+        desk.Type(keys + "<Enter>");
+        ASSERT_EQ(desk.StartedProgram, "PathPick");
+        EXPECT_EQ(desk.Shared.ProgCode, scoresTeams ? ProgCode::PickForCrewRank : ProgCode::PickForPlacer);
+        desk.Shared.ProgCode = reply;
+        desk.Open();
+        EXPECT_THAT(desk.Row(scoresTeams ? row + 3 : row), HasSubstr("(•) " + label));
+      }
+    }
+  }
 }
 
 TEST(CrewRank, CancelGoesBackThroughTheDialogs) {
@@ -350,6 +432,17 @@ TEST(CrewRank, EliminationCountsThoseWhoArePlacedTimedOrNot) {
   EXPECT_EQ(desk.Listed(), "1:1:3 2:2:4 ");
 }
 
+TEST(CrewRank, ABibThatStandsTwiceInTheAutoPlacingFileCountsOnceForItsTeam) {
+  RaceDesk desk(TeamMeet(TeamScoreBy::Places, 2),
+                {{"1", "", "", "", "10", "7"}, {"2", "", "", "", "11", "1"}, {"3", "", "", "", "12", "1"}});
+  PutAutoFile(desk, {{"1", "1"}, {"2", "1"}, {"3", "2"}, {"4", "3"}});
+  desk.Run({Destination::BibPlaceFile});
+  desk.Type("<Down><Tab><Down><Enter><Enter>");
+  EXPECT_THAT(desk.Text(), HasSubstr("stand twice"));
+  desk.Type("<Enter>");
+  EXPECT_EQ(STRIP(desk.Row(5)), "[ 7 ]");
+}
+
 TEST(CrewRank, OnlyTheFirstTwoHundredShortTeamsAreListedAndLeftOut) {
   std::vector<Fields> runners;
   for (int n = 1; n <= 201; ++n) runners.push_back({std::to_string(n), "", "", "", "10", std::to_string(n)});
@@ -377,6 +470,18 @@ TEST(CrewRank, AsksAboutEachRunnerOfATeamThatIsNotListed) {
   EXPECT_THAT(desk.Text(), HasSubstr("Bib #    3 is not any of those"));
   desk.Type("<Enter>");
   EXPECT_EQ(desk.Listed(), "1:1:1 2:1:2 3:2:3 1:1:1 ");
+}
+
+TEST(CrewRank, ATeamThatIsNotListedTakesNoTeamPlace) {
+  RaceDesk desk(TeamMeet(TeamScoreBy::Places, 1),
+                {{"1", "", "", "", "10", "1"}, {"2", "", "", "", "11", "9"}, {"3", "", "", "", "12", "2"}});
+  desk.Run({Destination::FullResultsFile, Results::Both});
+  desk.Type("<Enter><Enter>");
+  EXPECT_THAT(desk.Text(), HasSubstr("Bib #    2 is not any of those"));
+  desk.Type("<Enter>");
+  const std::string results = desk.File(".ASC");
+  EXPECT_THAT(results, HasSubstr("HILLTOP  TEAM PLACE: 1 "));
+  EXPECT_THAT(results, HasSubstr("RIVERSIDE  TEAM PLACE: 2 "));
 }
 
 TEST(CrewRank, APrintedTeamBeginsAPageWithFewerThanEightLinesLeftAndAMemberWithFive) {

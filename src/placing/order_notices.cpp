@@ -1,0 +1,38 @@
+#include "placing/order_notices.h"
+
+#include "toolkit/screen/console.h"
+
+namespace lapwell::placing {
+namespace {
+
+// What a line of a box holds after its two leading blanks, with room left for the mark of more.
+constexpr std::size_t kLineRoom = 31;
+
+}  // namespace
+
+void RepeatedBibsBox(const Reporter& reporter, std::span<const std::string> bibs) {
+  std::string listed;
+  for (const std::string& bib : bibs) {
+    const std::string next = listed.empty() ? bib : "  " + bib;
+    if (listed.size() + next.size() > kLineRoom) {
+      listed += "  ...";
+      break;
+    }
+    listed += next;
+  }
+  Bell(reporter.Console);
+  ErrorBox(reporter, {"  These bibs stand twice in the Auto", "  Placing file. Each is placed once,",
+                      "  by the row of its saved time:", "  " + listed});
+}
+
+RetryChoice SortFileFailedBox(const Reporter& reporter, ErrorNumber number) {
+  Bell(reporter.Console);
+  return RetryBox(reporter, LookUpError(reporter.Variant, number).Lines, RetryButtons::WithContinue);
+}
+
+void SortFileNotKeptBox(const Reporter& reporter) {
+  ErrorBox(reporter, {"", "  The placing order was not kept.", "  Ties settled by hand will need",
+                      "  settling again in a later run."});
+}
+
+}  // namespace lapwell::placing
