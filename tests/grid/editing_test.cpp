@@ -93,6 +93,23 @@ TEST(GridKeys, StopAtTheEndsOfTheFile) {
   EXPECT_EQ(full.Status(), "1609/1609");
 }
 
+// A row typed after blank ones would be saved after them, and auto placing would give it no place.
+TEST(GridKeys, GoNoFurtherThanTheFirstEmptyRowOfTimes) {
+  for (const char* keys : {"<PgDn>", "<Down>", "<Down><Down>", "<End><Down>", "<Ctrl+PgDn><PgDn><Down>",
+                           "<Tab><Tab><Tab><Enter><Enter>"}) {
+    GridDesk desk(9);
+    desk.Open(kAutoPlacing);
+    desk.Type(std::string("1<Enter><Enter>2130<Enter>") + keys);
+    EXPECT_EQ(desk.Status(), "2/1") << keys;
+    desk.Type("<Home>2<Enter><Enter>2245<F7>");
+    EXPECT_EQ(desk.File(".TP1"),
+              " 1               "
+              "   1   1  2130   "
+              "   2   2  2245   ")
+        << keys;
+  }
+}
+
 TEST(GridCount, FollowsTheLastRowThatHoldsAnything) {
   GridDesk desk(9);
   desk.Open(kAutoPlacing);
