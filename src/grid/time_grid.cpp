@@ -108,6 +108,7 @@ Next OpenGrid(Run& run) {
   if (run.Choice.AutoPlacing && run.Event.Settings.IntervalStart && !ConfirmAutoPlacing(run.Program.Reporter)) {
     return ReadEvent;
   }
+  if (run.Choice.EditsTimes() && !FitsTimeFile(run.Program, run.Event, run.Choice)) return AskTimeSetup;
   std::optional<Editor> loaded = LoadGrid(run.Program, run.Habits, run.Event, run.Choice);
   run.LoadFailed = !loaded;
   if (!loaded) return AskEvent;

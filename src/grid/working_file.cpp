@@ -86,6 +86,13 @@ std::optional<Editor> LoadGrid(Program& program, Habits& habits, const Event& ev
   return (choice.EditsTimes() ? LoadTimes : LoadEntrants)(program, habits, event, choice);
 }
 
+bool FitsTimeFile(Program& program, const Event& event, const GridChoice& choice) {
+  const std::optional<TimeFile> times = ReadTimeFile(program.Disks, program.Shared.FileName, choice.TimeFile());
+  if (!times || times->BibColumn == choice.BibColumn) return true;
+  OtherBibBox(program.Reporter, event.Settings, times->BibColumn);
+  return false;
+}
+
 bool SaveGrid(Editor& editor) {
   if (editor.Sheet.Choice.EditsTimes()) return SaveTypedTimes(editor);
   SaveEntrants(editor);
