@@ -6,6 +6,7 @@
 #include "grid/grid_index.h"
 #include "grid/opening_dialogs.h"
 #include "toolkit/screen/display.h"
+#include "toolkit/storage/file_search.h"
 
 namespace lapwell::grid {
 namespace {
@@ -61,11 +62,22 @@ void ReopenIndex(Editor& editor) {
   editor.Index = OpenGridIndex(editor.Program, editor.Sheet, true);
 }
 
+void TimesKeptBox(const Reporter& reporter) {
+  ErrorBox(reporter, {"The Main Data File cannot be found.", "The times are kept in the time file,",
+                      "and go to the entrants at the first", "save after the Main Data File exists."});
+}
+
 bool SaveTypedTimes(Editor& editor) {
   Program& program = editor.Program;
   const Sheet& sheet = editor.Sheet;
   const TimeFileId id = sheet.Choice.TimeFile();
   const TimeFile times = sheet.Rows.Times(sheet.Choice.BibColumn);
+  if (!times.Rows.empty() && !Check(FileExists(program.Disks, sheet.FileName))) {
+    // Nobody can be given a time yet, and nothing typed may be held up by that.
+    WriteTimeFile(program.Disks, sheet.FileName, id, times);
+    TimesKeptBox(program.Reporter);
+    return true;
+  }
   if (!editor.Index) {
     // The times come first: they must not depend on an index that may fail again.
     WriteTimeFile(program.Disks, sheet.FileName, id, times);

@@ -48,12 +48,29 @@ TEST(GridSaving, AFullDiskOrAMissingEntryFileLeavesTheGridAsItIs) {
   const std::string entries = desk.File("");
   std::ignore = desk.Files().Remove("/races/RACE");
   desk.Type("<Enter><F7>");
-  EXPECT_TRUE(desk.Shows("File not found"));
+  EXPECT_TRUE(desk.Shows("The times are kept in the time file"));
   EXPECT_EQ(desk.File(".TM1"), " 1              1  2130   ");
 
   desk.Files().Put("/races/RACE", entries);
   desk.Type("<Enter><F7>");
   EXPECT_EQ(desk.FinalTimeOf(1), "21:30");
+}
+
+TEST(GridSaving, TimesTypedBeforeThereAreEntrantsWaitForThemInTheTimeFile) {
+  for (const char* leave : {"<F7><Enter><Esc><Enter><Enter>", "<Esc><Enter><Enter>", "<Alt+F>E<Enter>"}) {
+    GridDesk desk(0);
+    std::ignore = desk.Files().Remove("/races/RACE");
+    std::ignore = desk.Files().Remove("/races/RACE.dx1");
+    desk.Open(kTimes);
+    desk.Type(std::string("1<Enter><Enter><Enter>2130") + leave);  // Each bib is unknown, and the typist is told.
+    EXPECT_EQ(desk.Shared.ProgCode, ProgCode::BackFromTimeGrid);
+    EXPECT_EQ(desk.StartedProgram, "Lapwell") << leave << "\n" << desk.Text();
+    EXPECT_EQ(desk.File(".TM1"), " 1              1  2130   ") << leave;
+
+    PutEvent(desk.Disks(), "RACE", desk.Event, ManyEntrants(desk.Event.Layout, 1));
+    desk.Open(std::string(kTimes) + "<F7>");
+    EXPECT_EQ(desk.FinalTimeOf(1), "21:30") << leave;
+  }
 }
 
 TEST(GridSaving, TimesSurviveAFaultOrAStopAtAnyFileCall) {
