@@ -114,7 +114,9 @@ Command EntryGrid(Editor& editor) {
     const Position at = DrawGrid(editor);
     std::string text =
         std::exchange(cursor.Copied, std::nullopt).value_or(CellText(editor.Sheet, cursor.Row, editor.CursorColumn()));
-    const Key key = STRNGIN(console, at, text, CursorField(editor), cursor.Text);
+    MaskedField field = CursorField(editor);
+    field.Held = [&editor](bool held) { ShowKeyLine(editor, held); };
+    const Key key = STRNGIN(console, at, text, field, cursor.Text);
     const bool quiet = IsQuiet(key, bar);
     LeaveCell(editor, text, quiet);
 

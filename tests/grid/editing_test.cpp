@@ -110,6 +110,23 @@ TEST(GridKeys, GoNoFurtherThanTheFirstEmptyRowOfTimes) {
   }
 }
 
+TEST(GridKeys, SayWhyACellCannotBeLeftUntilItIsPutRight) {
+  for (const std::string_view mode : {kTimes, kAll}) {
+    GridDesk desk(3);
+    desk.Open(mode);
+    desk.Type(mode == kTimes ? "1<Enter><Enter>" : "<Tab><Tab><Tab>");
+    desk.Type("12345<F7><Esc><Down>");
+    EXPECT_THAT(desk.Row(25), HasSubstr("seconds are 0 to 59.99")) << mode;
+    EXPECT_EQ(desk.File(".TM1"), "(missing)");
+    desk.Type("<Backspace>");
+    EXPECT_THAT(desk.Row(25), HasSubstr("<F7=Save & Cont>")) << mode;
+    desk.Type("<F7>");
+    if (mode == kTimes) {
+      EXPECT_EQ(desk.File(".TM1"), " 1              1  1234   ");
+    }
+  }
+}
+
 TEST(GridCount, FollowsTheLastRowThatHoldsAnything) {
   GridDesk desk(9);
   desk.Open(kAutoPlacing);

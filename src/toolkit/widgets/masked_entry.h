@@ -2,6 +2,7 @@
 // so the field keeps the colours that it was drawn in.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,10 @@ struct MaskedField {
   std::string Letters;
   bool AutoAdvance = false;     // A character typed into the last position ends the entry.
   bool KeypadSignsEnd = false;  // Keypad + and - end it too, and are not typed.
+
+  // Told true when a key that would end the entry is refused for the value, and false once the value could be left
+  // again, so that the caller can say why. The bell rings either way.
+  std::function<void(bool held)> Held;
 };
 
 // What the caller carries from one field to the next.
