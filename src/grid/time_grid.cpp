@@ -160,6 +160,10 @@ Next HandleError(Run& run, const Fault<Run>& fault) {
 
 void RunTimeGrid(Program& program) {
   Run run{program};
+  // A hang-up must not take the times typed since the last save with it.
+  const LastWrite keepTimes(program, [&run] {
+    if (run.Editor) KeepTypedTimes(*run.Editor);
+  });
   RunFlow(program, run, {.First = Start, .OnError = HandleError, .AfterMissingProgram = Start});
 }
 

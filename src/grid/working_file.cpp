@@ -1,6 +1,7 @@
 #include "grid/working_file.h"
 
 #include "event/save_times.h"
+#include "forms/columns.h"
 #include "forms/filing.h"
 #include "forms/status.h"
 #include "grid/grid_index.h"
@@ -109,6 +110,25 @@ bool SaveGrid(Editor& editor) {
   if (editor.Sheet.Choice.EditsTimes()) return SaveTypedTimes(editor);
   SaveEntrants(editor);
   return RebuildIndex(editor.Program, editor.Sheet, 1);
+}
+
+void KeepTypedTimes(Editor& editor) {
+  Sheet& sheet = editor.Sheet;
+  if (!sheet.Choice.EditsTimes()) return;
+  const TimeFileKind kind = sheet.Choice.TimeFile().Kind;
+  TimeFile times = sheet.Rows.Times(sheet.Choice.BibColumn);
+  const RecordNumber row = editor.Cursor.Row;
+  const std::optional<std::string> cell =
+      editor.Typing ? LeavingValue(*editor.Typing, ColumnField(editor.CursorColumn(), sheet.Event.Settings))
+                    : std::nullopt;
+  if (cell && row <= sheet.Rows.RowCount() + 1 && (row <= sheet.Rows.RowCount() || !IsBlank(*cell))) {
+    std::string text(sheet.Rows.Row(row));
+    SetField(text, editor.CursorColumn(), *cell);
+    const auto at = static_cast<std::size_t>(row.Value - kFirstEntrant.Value);
+    if (at == times.Rows.size()) times.Rows.emplace_back();
+    times.Rows[at] = UnpackTimeRow(text, kind);
+  }
+  WriteTimeFile(editor.Program.Disks, sheet.FileName, sheet.Choice.TimeFile(), times);
 }
 
 void Reindex(Editor& editor) {

@@ -19,6 +19,11 @@ bool FitsTimeFile(Program& program, const Event& event, const GridChoice& choice
 // that belong to nobody. False when something is left undone, and the operator has been told.
 bool SaveGrid(Editor& editor);
 
+// Writes the times typed so far to their time file, as the first step of a save does, with the cell being typed if it
+// could be left as it stands. The entrants get them at the next save. Nothing for entrants, whose pages are written as
+// they are turned. A failed file call raises 200 + its code.
+void KeepTypedTimes(Editor& editor);
+
 // Asks which bib column, where the event has several, and makes its index anew. Times go on being looked up in the
 // column that they are typed under.
 void Reindex(Editor& editor);

@@ -73,6 +73,30 @@ TEST(GridSaving, TimesTypedBeforeThereAreEntrantsWaitForThemInTheTimeFile) {
   }
 }
 
+TEST(GridSaving, AHangUpKeepsEveryTimeTypedInTheTimeFile) {
+  const struct {
+    std::string_view Mode;
+    const char* Typing;
+    const char* Extension;
+    std::string Kept;
+  } cases[] = {
+      {kTimes, "3<Enter><Enter>2359.5", ".TM1", "   2  2245      3  2359.5 "},
+      {kTimes, "3<Enter><Enter>12345", ".TM1", "   2  2245      3  12     "},  // Seconds that cannot be left.
+      {kTimes, "<Up><Up><Tab><Tab>22", ".TM1", "   1  2230      2  2245   "},
+      {kAutoPlacing, "3<Enter><Enter>2359.5", ".TP1", "   2   2  2245      3   3  2359.5 "},
+  };
+  for (const auto& one : cases) {
+    GridDesk desk(3);
+    desk.Open(one.Mode);
+    desk.Type("1<Enter><Enter>2130<Enter><F7>2<Enter><Enter>2245<Enter>");
+    desk.Type(one.Typing);
+    desk.HangUp();
+    EXPECT_TRUE(desk.Ended());
+    EXPECT_THAT(desk.File(one.Extension), testing::EndsWith(one.Kept)) << one.Typing;
+    EXPECT_EQ(desk.FinalTimeOf(2), "") << "merged only at the next save";
+  }
+}
+
 TEST(GridSaving, TimesSurviveAFaultOrAStopAtAnyFileCall) {
   ForEachFileFault([](const FileFault& fault) {
     GridDesk desk(3);

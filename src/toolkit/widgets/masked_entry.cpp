@@ -124,6 +124,11 @@ bool Handle(Console& console, Entry& entry, Key key) {
 
 }  // namespace
 
+std::optional<std::string> LeavingValue(std::string_view value, const MaskedField& field) {
+  if (field.EntryMask.empty()) return std::string();
+  return Finished(FitLeft(value, field.EntryMask.size()), field.EntryMask.front());
+}
+
 Key STRNGIN(Console& console, Position at, std::string& value, const MaskedField& field, EntryCursor& cursor) {
   if (value.find_first_not_of('\0') == std::string::npos) value.clear();
   value = FitLeft(value, field.EntryMask.size());

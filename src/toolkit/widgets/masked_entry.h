@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,9 @@ struct EntryCursor {
   int Position = 1;  // From 1. One outside the field means 1.
   bool Insert = false;
 };
+
+// The value as the field would leave it; nothing while it may not be left.
+std::optional<std::string> LeavingValue(std::string_view value, const MaskedField& field);
 
 // Fits `value` to the mask and edits it at `at`. Returns the key that ended the entry, with its shift state: Enter,
 // Esc, Tab, Ctrl+Enter, Ctrl+A, Ctrl+I, Alt alone, Left or Right at the field's edge, any other extended key but Ins
