@@ -58,7 +58,7 @@ TEST(TimeEntry, RowsFollowOneAnotherWhateverKeyMovesTheCursor) {
   PutEvent(races.AsDisks(), "RACE", event, ManyEntrants(event.Layout, 3));
   SuiteWindow window(races);
   window.Type(std::string(kIntoTimes) + "1<Enter><Enter>2130<Enter><PgDn><Down>");
-  window.Await("2/1");
+  window.AwaitThat("the cursor on the first empty row", [&] { return window.Row(2) == "    2/1"; });
   window.Type("2<Enter><Enter>2245<F7><Esc><Enter>");
   window.AwaitMenu();
   EXPECT_THAT(Bibs(TimeRows(races)), testing::ElementsAre("1", "2"));
