@@ -11,8 +11,8 @@ namespace lapwell::grid {
 // For the event of the shared block. Nothing when it cannot be edited; the operator has then been told.
 std::optional<Editor> LoadGrid(Program& program, Habits& habits, const Event& event, const GridChoice& choice);
 
-// False when the time file of `choice` holds the bibs of another column than the one chosen, whose times would go to the
-// wrong entrants; the operator has then been told. A missing time file fits any choice.
+// False when the time file of `choice` holds the bibs of another column than the one chosen, whose times would go to
+// the wrong entrants; the operator has then been told. A missing time file fits any choice.
 bool FitsTimeFile(Program& program, const Event& event, const GridChoice& choice);
 
 // Saves the entrants and makes their index anew; or saves the times, merges them into the entry file and lists the bibs

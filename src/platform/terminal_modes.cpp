@@ -12,7 +12,6 @@
 #include <span>
 #include <string_view>
 
-
 namespace lapwell {
 namespace {
 

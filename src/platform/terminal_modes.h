@@ -6,7 +6,6 @@
 #include <string>
 
 #include "platform/descriptor.h"
-
 #include "platform/terminal_traits.h"
 
 namespace lapwell {

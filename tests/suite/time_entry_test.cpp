@@ -96,9 +96,9 @@ TEST(TimeEntry, CanBeLeftWhileThereIsNoEntryFile) {
 TEST(TimeEntry, OpensTimesOnlyUnderTheBibTheyWereTypedFor) {
   const TempFolder races;
   const Event relay = MakeEvent({.NumLegs = 3, .BlanksCode = {.Name = true, .Bib = true}});
-  PutEvent(races.AsDisks(), "RACE", relay,
-           {MakeRecord(relay.Layout, {"1", "A", "", "", "", "101"}),
-            MakeRecord(relay.Layout, {"2", "B", "", "", "", "1"})});
+  PutEvent(
+      races.AsDisks(), "RACE", relay,
+      {MakeRecord(relay.Layout, {"1", "A", "", "", "", "101"}), MakeRecord(relay.Layout, {"2", "B", "", "", "", "1"})});
   SuiteWindow window(races);
   window.Type("SRACE<Tab><Tab><Down><Enter><Down><Enter><Enter><Enter>1<Enter><Enter>2130<F7>");
   window.Await("1/1");
