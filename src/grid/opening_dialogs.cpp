@@ -125,7 +125,7 @@ void OtherBibBox(const Reporter& reporter, const EventSettings& settings, int fi
   if (fileBibColumn >= 1 && fileBibColumn <= bibColumns) {
     ErrorBox(reporter,
              {"This time file holds the times typed", "for the " + BibChoiceName(fileBibColumn) + ".  To see or add",
-              "to them, choose that bib for time", "entry.  The files are left as they are."},
+              "to them, choose that bib.  The files", "are left as they are."},
              HelpPage{19});
   } else {
     ErrorBox(reporter,

@@ -20,6 +20,12 @@ using testing::HasSubstr;
 // From the main menu into the times of the final time, for an event whose bibs do not repeat per leg.
 constexpr std::string_view kIntoTimes = "SRACE<Tab><Tab><Down><Enter><Enter>";
 
+// Waits for the grid before the rows are typed.
+void OpenTimes(SuiteWindow& window) {
+  window.Type(kIntoTimes);
+  window.Await("<F7=Save & Cont>");
+}
+
 std::vector<TimeRow> TimeRows(const TempFolder& races) {
   return ReadTimeFile(races.AsDisks(), "RACE", {}).value_or(TimeFile{}).Rows;
 }
@@ -36,7 +42,8 @@ TEST(TimeEntry, KeepsTheRowsTypedWhenTheWindowClosesOrTheProgramIsTold) {
     const Event event = RoadRace();
     PutEvent(races.AsDisks(), "RACE", event, ManyEntrants(event.Layout, 3));
     SuiteWindow window(races);
-    window.Type(std::string(kIntoTimes) + "1<Enter><Enter>2130<Enter>2<Enter><Enter>2245");
+    OpenTimes(window);
+    window.Type("1<Enter><Enter>2130<Enter>2<Enter><Enter>2245");
     window.Await("│ 22 │ 45");
     if (hangUp) {
       window.Process.HangUp();
@@ -57,7 +64,8 @@ TEST(TimeEntry, RowsFollowOneAnotherWhateverKeyMovesTheCursor) {
   const Event event = RoadRace();
   PutEvent(races.AsDisks(), "RACE", event, ManyEntrants(event.Layout, 3));
   SuiteWindow window(races);
-  window.Type(std::string(kIntoTimes) + "1<Enter><Enter>2130<Enter><PgDn><Down>");
+  OpenTimes(window);
+  window.Type("1<Enter><Enter>2130<Enter><PgDn><Down>");
   window.AwaitThat("the cursor on the first empty row", [&] { return window.Row(2) == "    2/1"; });
   window.Type("2<Enter><Enter>2245<F7><Esc><Enter>");
   window.AwaitMenu();
@@ -69,7 +77,8 @@ TEST(TimeEntry, SaysWhySecondsCannotBeLeftUntilTheyArePutRight) {
   const Event event = RoadRace();
   PutEvent(races.AsDisks(), "RACE", event, ManyEntrants(event.Layout, 3));
   SuiteWindow window(races);
-  window.Type(std::string(kIntoTimes) + "1<Enter><Enter>12345<F7>");
+  OpenTimes(window);
+  window.Type("1<Enter><Enter>12345<F7>");
   window.Await("NOT SAVED: seconds are 0 to 59.99");
   window.Type("<Backspace>");
   window.Await("<F7=Save & Cont>");
@@ -82,7 +91,8 @@ TEST(TimeEntry, CanBeLeftWhileThereIsNoEntryFile) {
   const TempFolder races;
   WriteEventFile(races.AsDisks(), "RACE", RoadRace().Settings);
   SuiteWindow window(races);
-  window.Type(std::string(kIntoTimes) + "1<Enter>");
+  OpenTimes(window);
+  window.Type("1<Enter>");
   window.Await("CAN NOT BE FOUND");
   window.Type("<Enter>2130<F7>");
   window.Await("The times are kept in the time file");
@@ -100,7 +110,9 @@ TEST(TimeEntry, OpensTimesOnlyUnderTheBibTheyWereTypedFor) {
       races.AsDisks(), "RACE", relay,
       {MakeRecord(relay.Layout, {"1", "A", "", "", "", "101"}), MakeRecord(relay.Layout, {"2", "B", "", "", "", "1"})});
   SuiteWindow window(races);
-  window.Type("SRACE<Tab><Tab><Down><Enter><Down><Enter><Enter><Enter>1<Enter><Enter>2130<F7>");
+  window.Type("SRACE<Tab><Tab><Down><Enter><Down><Enter><Enter><Enter>");
+  window.Await("Your selected bib: 2");
+  window.Type("1<Enter><Enter>2130<F7>");
   window.Await("1/1");
   window.Type("<Esc><Enter>");
   window.AwaitMenu();
