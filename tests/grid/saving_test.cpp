@@ -97,6 +97,25 @@ TEST(GridSaving, AHangUpKeepsEveryTimeTypedInTheTimeFile) {
   }
 }
 
+TEST(GridSaving, AHangUpThatCannotWriteLeavesTheTimesOfTheLastSave) {
+  ForEachFileFault([](const FileFault& fault) {
+    GridDesk desk(3);
+    desk.Open(kTimes);
+    desk.Type("1<Enter><Enter>2130<Enter><F7>2<Enter><Enter>2245<Enter>");
+    desk.Files().Inject(fault);
+    desk.HangUp();
+    if (!desk.Files().FaultStruck()) return false;
+
+    desk.Files().Stop(fault.Lasting ? Crash::Killed : Crash::PowerCut);
+    GridDesk next(0);
+    next.TakeFilesOf(desk);
+    next.Open(kTimes);
+    EXPECT_THAT(next.Status(), AnyOf("1/1", "1/2"));
+    EXPECT_EQ(next.FinalTimeOf(1), "21:30");
+    return true;
+  });
+}
+
 TEST(GridSaving, TimesSurviveAFaultOrAStopAtAnyFileCall) {
   ForEachFileFault([](const FileFault& fault) {
     GridDesk desk(3);
