@@ -43,6 +43,7 @@ struct Editor {
   GridCursor Cursor;
   GridView View;
   JumpSettings Jump;
+  const std::string* Typing = nullptr;  // The cursor's cell while it is typed into, before the sheet has it.
 
   const Column& CursorColumn() const { return Sheet.Layout.Columns[Cursor.Column]; }
 };

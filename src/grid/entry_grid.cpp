@@ -37,6 +37,18 @@ void CheckBib(Editor& editor) {
   if (unknown) UnknownBibBox(editor.Program.Reporter, bib);
 }
 
+// Lets a last write find the cell that is being typed.
+class TypingInto {
+ public:
+  TypingInto(Editor& editor, const std::string& text) : editor_(editor) { editor_.Typing = &text; }
+  ~TypingInto() { editor_.Typing = nullptr; }
+  TypingInto(const TypingInto&) = delete;
+  TypingInto& operator=(const TypingInto&) = delete;
+
+ private:
+  Editor& editor_;
+};
+
 bool IsRepeatKey(Key key) { return key == KeyName::ShiftF5 || (key == KeyName::Enter && key.Shifts.Shift()); }
 
 // The keys that leave a bib without a warning, so that one can always save, or put the row right.
@@ -114,7 +126,12 @@ Command EntryGrid(Editor& editor) {
     const Position at = DrawGrid(editor);
     std::string text =
         std::exchange(cursor.Copied, std::nullopt).value_or(CellText(editor.Sheet, cursor.Row, editor.CursorColumn()));
-    const Key key = STRNGIN(console, at, text, CursorField(editor), cursor.Text);
+    MaskedField field = CursorField(editor);
+    field.Held = [&editor](bool held) { ShowKeyLine(editor, held); };
+    const Key key = [&] {
+      const TypingInto typing(editor, text);
+      return STRNGIN(console, at, text, field, cursor.Text);
+    }();
     const bool quiet = IsQuiet(key, bar);
     LeaveCell(editor, text, quiet);
 

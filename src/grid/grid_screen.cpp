@@ -21,6 +21,13 @@ std::string_view KeyLine(const GridChoice& choice) {
   return "   <F2=Insert Row>   <F6=Delete Row>   <F7=Save & Cont>   <F4=Repeat Search>    ";
 }
 
+std::string_view HeldLine(const Column& column) {
+  if (column.Kind == ColumnKind::Seconds) {
+    return "  NOT SAVED: seconds are 0 to 59.99, such as 7.25 or 07.25.  Correct them.  ";
+  }
+  return "  NOT SAVED: this cell must be put right before the grid can be left.  ";
+}
+
 void FollowCursor(Editor& editor, PageRange page) {
   GridView& view = editor.View;
   const RecordNumber row = editor.Cursor.Row;
@@ -59,9 +66,14 @@ void SetUpScreen(Editor& editor) {
   Sheet& sheet = editor.Sheet;
   ClearScreen(console);
   DrawMenuBar(console, GridMenuBar(sheet.Choice));
-  VidPrint(console, KeyLine(sheet.Choice), {kScreenRows, 1}, Colour::InfoLine);
+  ShowKeyLine(editor);
   editor.Cursor = {.Column = sheet.Layout.FirstTyped, .Text = {.Insert = editor.Cursor.Text.Insert}};
   if (sheet.Choice.AutoPlacing) SetPlace(sheet.Rows, kFirstEntrant, 1);
+}
+
+void ShowKeyLine(Editor& editor, bool cellHeld) {
+  const std::string_view line = cellHeld ? HeldLine(editor.CursorColumn()) : KeyLine(editor.Sheet.Choice);
+  VidPrint(editor.Program.Console, FitLeft(line, kScreenCols), {kScreenRows, 1}, Colour::InfoLine);
 }
 
 Position DrawGrid(Editor& editor) {

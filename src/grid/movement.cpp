@@ -10,18 +10,27 @@
 namespace lapwell::grid {
 namespace {
 
+// The last row of the page that the cursor may reach. Times go no further than the first empty row: the file keeps
+// them in order of arrival, so a row typed after a gap would be saved after blank ones, and have no place.
+RecordNumber LastReachable(Editor& editor) {
+  const GridRows& rows = editor.Sheet.Rows;
+  const RecordNumber last = rows.PageAround(editor.Cursor.Row).Last;
+  return editor.Sheet.Choice.EditsTimes() ? std::min(last, rows.RowCount() + 1) : last;
+}
+
 // The row that lies `distance` further down, but no further than the end of the page, and from there the first of the
 // next page. The cursor's own row when it may not leave it.
 RecordNumber RowBelow(Editor& editor, int distance) {
   const GridRows& rows = editor.Sheet.Rows;
   const RecordNumber row = editor.Cursor.Row;
-  const RecordNumber last = rows.PageAround(row).Last;
+  const RecordNumber last = LastReachable(editor);
   if (row == kFirstEntrant && rows.RowCount() == kHeaderRecord) return row;
   if (row < last) return std::min(row + distance, last);
   if (row == kRecordLimit) {
     LimitReachedBox(editor.Program.Reporter);
     return row;
   }
+  if (editor.Sheet.Choice.EditsTimes()) return row;
   if (row > rows.RowCount()) {
     ErrorBox(editor.Program.Reporter,
              {" To continue scrolling forward, you ", " must enter some information in the ",

@@ -1,6 +1,7 @@
 #include "grid/opening_dialogs.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -30,10 +31,11 @@ std::optional<int> PickItem(Console& console, const std::vector<std::string>& it
   return list.ListChoice + 1;
 }
 
+constexpr std::array<std::string_view, 8> kBibItems{"First bib  ", "Second bib ", "Third bib  ", "Fourth bib ",
+                                                    "Fifth bib  ", "Sixth bib  ", "Seventh bib", "Eighth bib "};
+
 bool AskBibColumn(Console& console, const EventSettings& settings, GridChoice& choice, LastPicked& picked) {
-  std::vector<std::string> items{"First bib  ", "Second bib ", "Third bib  ", "Fourth bib ",
-                                 "Fifth bib  ", "Sixth bib  ", "Seventh bib", "Eighth bib "};
-  items.resize(settings.NumLegs);
+  std::vector<std::string> items(kBibItems.begin(), kBibItems.begin() + settings.NumLegs);
   const std::optional<int> item =
       PickItem(console, items, picked.Bib, {"Which bib number do", "you wish to use", "for time entry:"}, HelpPage{19});
   if (item) choice.BibColumn = *item;
@@ -111,6 +113,26 @@ bool TimeEntrySetupDialog(Console& console, const EventSettings& settings, GridC
     if (AskTimeFile(console, settings, choice, picked)) return true;
   }
   return false;
+}
+
+std::string BibChoiceName(int bibColumn) {
+  if (bibColumn < 1 || bibColumn > std::ssize(kBibItems)) return "bib" + SignedText(bibColumn);
+  return STRIP(kBibItems[bibColumn - 1]);
+}
+
+void OtherBibBox(const Reporter& reporter, const EventSettings& settings, int fileBibColumn) {
+  const int bibColumns = HasBibPerLeg(settings) ? settings.NumLegs : 1;
+  if (fileBibColumn >= 1 && fileBibColumn <= bibColumns) {
+    ErrorBox(reporter,
+             {"This time file holds the times typed", "for the " + BibChoiceName(fileBibColumn) + ".  To see or add",
+              "to them, choose that bib.  The files", "are left as they are."},
+             HelpPage{19});
+  } else {
+    ErrorBox(reporter,
+             {"This time file is for a bib column", "that the event does not have, so its",
+              "times cannot be given to entrants.", "The files are left as they are."},
+             HelpPage{19});
+  }
 }
 
 bool ConfirmAutoPlacing(const Reporter& reporter) {

@@ -33,9 +33,15 @@ struct LastPicked {
   std::string Time{kFinalTimeItem};
 };
 
+// As the bib list offers it, such as "Second bib".
+std::string BibChoiceName(int bibColumn);
+
 // Asks, as far as the event leaves a choice, for the bib column, the time group and the kind of time file. Cancel goes
 // back one question; false after Cancel in the first.
 bool TimeEntrySetupDialog(Console& console, const EventSettings& settings, GridChoice& choice, LastPicked& picked);
+
+// Says that a time file holds the bibs of another column than the one chosen, and must be opened with that one.
+void OtherBibBox(const Reporter& reporter, const EventSettings& settings, int fileBibColumn);
 
 // With an interval start the order of arrival is not that of the times. False when the operator chooses to start over.
 bool ConfirmAutoPlacing(const Reporter& reporter);

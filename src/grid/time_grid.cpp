@@ -111,6 +111,7 @@ Next OpenGrid(Run& run) {
   if (run.Choice.AutoPlacing && run.Event.Settings.IntervalStart && !ConfirmAutoPlacing(run.Program.Reporter)) {
     return ReadEvent;
   }
+  if (run.Choice.EditsTimes() && !FitsTimeFile(run.Program, run.Event, run.Choice)) return AskTimeSetup;
   std::optional<Editor> loaded = LoadGrid(run.Program, run.Habits, run.Event, run.Choice);
   run.LoadFailed = !loaded;
   if (!loaded) return AskEvent;
@@ -162,6 +163,10 @@ Next HandleError(Run& run, const Fault<Run>& fault) {
 
 void RunTimeGrid(Program& program) {
   Run run{program};
+  // A hang-up must not take the times typed since the last save with it.
+  const LastWrite keepTimes(program, [&run] {
+    if (run.Editor) KeepTypedTimes(*run.Editor);
+  });
   RunFlow(program, run, {.First = Start, .OnError = HandleError, .AfterMissingProgram = Start});
 }
 

@@ -1,11 +1,13 @@
 #include "grid/working_file.h"
 
 #include "event/save_times.h"
+#include "forms/columns.h"
 #include "forms/filing.h"
 #include "forms/status.h"
 #include "grid/grid_index.h"
 #include "grid/opening_dialogs.h"
 #include "toolkit/screen/display.h"
+#include "toolkit/storage/file_search.h"
 
 namespace lapwell::grid {
 namespace {
@@ -61,11 +63,22 @@ void ReopenIndex(Editor& editor) {
   editor.Index = OpenGridIndex(editor.Program, editor.Sheet, true);
 }
 
+void TimesKeptBox(const Reporter& reporter) {
+  ErrorBox(reporter, {"The Main Data File cannot be found.", "The times are kept in the time file,",
+                      "and go to the entrants at the first", "save after the Main Data File exists."});
+}
+
 bool SaveTypedTimes(Editor& editor) {
   Program& program = editor.Program;
   const Sheet& sheet = editor.Sheet;
   const TimeFileId id = sheet.Choice.TimeFile();
   const TimeFile times = sheet.Rows.Times(sheet.Choice.BibColumn);
+  if (!times.Rows.empty() && !Check(FileExists(program.Disks, sheet.FileName))) {
+    // Nobody can be given a time yet, and nothing typed may be held up by that.
+    WriteTimeFile(program.Disks, sheet.FileName, id, times);
+    TimesKeptBox(program.Reporter);
+    return true;
+  }
   if (!editor.Index) {
     // The times come first: they must not depend on an index that may fail again.
     WriteTimeFile(program.Disks, sheet.FileName, id, times);
@@ -86,10 +99,36 @@ std::optional<Editor> LoadGrid(Program& program, Habits& habits, const Event& ev
   return (choice.EditsTimes() ? LoadTimes : LoadEntrants)(program, habits, event, choice);
 }
 
+bool FitsTimeFile(Program& program, const Event& event, const GridChoice& choice) {
+  const std::optional<TimeFile> times = ReadTimeFile(program.Disks, program.Shared.FileName, choice.TimeFile());
+  if (!times || times->BibColumn == choice.BibColumn) return true;
+  OtherBibBox(program.Reporter, event.Settings, times->BibColumn);
+  return false;
+}
+
 bool SaveGrid(Editor& editor) {
   if (editor.Sheet.Choice.EditsTimes()) return SaveTypedTimes(editor);
   SaveEntrants(editor);
   return RebuildIndex(editor.Program, editor.Sheet, 1);
+}
+
+void KeepTypedTimes(Editor& editor) {
+  Sheet& sheet = editor.Sheet;
+  if (!sheet.Choice.EditsTimes()) return;
+  const TimeFileKind kind = sheet.Choice.TimeFile().Kind;
+  TimeFile times = sheet.Rows.Times(sheet.Choice.BibColumn);
+  const RecordNumber row = editor.Cursor.Row;
+  const std::optional<std::string> cell =
+      editor.Typing ? LeavingValue(*editor.Typing, ColumnField(editor.CursorColumn(), sheet.Event.Settings))
+                    : std::nullopt;
+  if (cell && row <= sheet.Rows.RowCount() + 1 && (row <= sheet.Rows.RowCount() || !IsBlank(*cell))) {
+    std::string text(sheet.Rows.Row(row));
+    SetField(text, editor.CursorColumn(), *cell);
+    const auto at = static_cast<std::size_t>(row.Value - kFirstEntrant.Value);
+    if (at == times.Rows.size()) times.Rows.emplace_back();
+    times.Rows[at] = UnpackTimeRow(text, kind);
+  }
+  WriteTimeFile(editor.Program.Disks, sheet.FileName, sheet.Choice.TimeFile(), times);
 }
 
 void Reindex(Editor& editor) {

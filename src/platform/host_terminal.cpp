@@ -37,7 +37,7 @@ bool IsCtrlC(const InputEvent& event) {
 }  // namespace
 
 HostTerminal::HostTerminal(TerminalTraits traits, TerminalState state)
-    : traits_(traits), state_(std::move(state)), resizes_(WatchResizes()) {
+    : traits_(traits), state_(std::move(state)), resizes_(WatchResizes()), endings_(WatchEndingSignals()) {
   if (state_.FirstSettings.empty()) {
     state_.FirstSettings = ClaimTerminal(traits_.Family);
   } else {
@@ -49,7 +49,29 @@ HostTerminal::HostTerminal(TerminalTraits traits, TerminalState state)
 
 HostTerminal::~HostTerminal() { ReleaseTerminal(); }
 
+void HostTerminal::SetLastWrite(std::function<void()> write) {
+  lastWrite_ = std::move(write);
+  // Let through again, a signal that came meanwhile ends the program at once.
+  HoldEndingSignals(static_cast<bool>(lastWrite_));
+}
+
+void HostTerminal::EndIfSignalled() {
+  if (const std::optional<int> signal = TakeEndingSignal(endings_)) End(signal);
+}
+
+void HostTerminal::End(std::optional<int> signal) {
+  if (lastWrite_) {
+    try {
+      std::exchange(lastWrite_, nullptr)();
+    } catch (...) {  // NOLINT(bugprone-empty-catch): the program ends either way, with the files as far as they got.
+    }
+  }
+  if (signal) EndBySignal(*signal);
+  AbandonTerminal();
+}
+
 void HostTerminal::Show(const Screen& screen) {
+  EndIfSignalled();
   std::string bytes;
   if (state_.Size->HoldsScreen()) {
     bytes = Paint(state_.Shown, screen, traits_);
@@ -58,7 +80,7 @@ void HostTerminal::Show(const Screen& screen) {
     bytes = PaintSizeNotice(*state_.Size, !state_.EverShown);
   }
   if (std::exchange(state_.BellDue, false)) bytes += '\a';
-  if (!WriteAll(STDOUT_FILENO, bytes)) AbandonTerminal();
+  if (!WriteAll(STDOUT_FILENO, bytes)) End(std::nullopt);
 }
 
 void HostTerminal::Poll(EventQueue& events) { Listen(events, Duration::zero()); }
@@ -87,8 +109,10 @@ void HostTerminal::Listen(EventQueue& events, std::optional<Duration> limit) {
     const Duration left = lastByte_ + *patience - Clock::now();
     limit = std::min(limit.value_or(left), left);
   }
-  std::array sources{pollfd{STDIN_FILENO, POLLIN, 0}, pollfd{resizes_.Number(), POLLIN, 0}};
+  std::array sources{pollfd{STDIN_FILENO, POLLIN, 0}, pollfd{resizes_.Number(), POLLIN, 0},
+                     pollfd{endings_.Number(), POLLIN, 0}};
   if (poll(sources.data(), sources.size(), PollTimeout(limit)) < 0) return;
+  if (sources[2].revents != 0) EndIfSignalled();
 
   if (signalfd_siginfo resize{}; sources[1].revents != 0 && read(resizes_.Number(), &resize, sizeof resize) > 0) {
     // Even back at its old size, the window may have lost what it showed.
@@ -106,7 +130,7 @@ void HostTerminal::ReadKeys(EventQueue& events) {
   std::array<char, 4096> buffer;
   const ssize_t count = read(STDIN_FILENO, buffer.data(), buffer.size());
   if (count < 0 && (errno == EINTR || errno == EAGAIN)) return;
-  if (count <= 0) AbandonTerminal();
+  if (count <= 0) End(std::nullopt);
   lastByte_ = Clock::now();
   Decode(state_.Decoder, {buffer.data(), static_cast<std::size_t>(count)}, events);
 }

@@ -34,6 +34,7 @@ class HostTerminal final : public Terminal {
   void Sleep(const Screen& screen, EventQueue& events, Duration time) override;
   void Bell() override { state_.BellDue = true; }
   bool IsColour() const override { return traits_.Colours != ColourDepth::Monochrome; }
+  void SetLastWrite(std::function<void()> write) override;
 
   const TerminalState& State() const { return state_; }
 
@@ -42,9 +43,15 @@ class HostTerminal final : public Terminal {
   void ReadKeys(EventQueue& events);
   void MeasureWindow();
 
+  // Ends the program, after the last write, when it has been told to end.
+  void EndIfSignalled();
+  [[noreturn]] void End(std::optional<int> signal);
+
   TerminalTraits traits_;
   TerminalState state_;
   Descriptor resizes_;
+  Descriptor endings_;  // Of the ending signals, which are held back while there is a last write to make.
+  std::function<void()> lastWrite_;
   Clock::time_point lastByte_ = Clock::now();
   bool noticeShown_ = false;
 };

@@ -1,6 +1,8 @@
 // The seam between the programs and the operator's terminal. Tests put a scripted one in its place.
 #pragma once
 
+#include <functional>
+
 #include "platform/clock.h"
 #include "platform/grid.h"
 #include "platform/input.h"
@@ -27,6 +29,11 @@ class Terminal {
   virtual void Bell() = 0;
 
   virtual bool IsColour() const = 0;
+
+  // What the program must write before it ends because the terminal went away, the end of input came, or a hang-up or
+  // SIGTERM told it to end; an empty function for nothing. It runs inside the call that finds that out, or at the next
+  // call, and must not use the terminal. What it raises is dropped.
+  virtual void SetLastWrite(std::function<void()> write) = 0;
 };
 
 }  // namespace lapwell

@@ -1,5 +1,6 @@
 #include "platform/terminal_modes.h"
 
+#include <sys/signalfd.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -10,8 +11,6 @@
 #include <exception>
 #include <span>
 #include <string_view>
-
-#include "platform/descriptor.h"
 
 namespace lapwell {
 namespace {
@@ -133,10 +132,34 @@ void AbandonTerminal() {
   std::_Exit(EXIT_FAILURE);
 }
 
-void HoldEndingSignals(bool hold) {
+sigset_t EndingSignals() {
   sigset_t signals;
   sigemptyset(&signals);
   for (const int signal : kEndingSignals) sigaddset(&signals, signal);
+  return signals;
+}
+
+Descriptor WatchEndingSignals() {
+  const sigset_t signals = EndingSignals();
+  return Descriptor(signalfd(-1, &signals, SFD_CLOEXEC | SFD_NONBLOCK));
+}
+
+std::optional<int> TakeEndingSignal(const Descriptor& watch) {
+  signalfd_siginfo taken{};
+  if (!watch.IsOpen() || read(watch.Number(), &taken, sizeof taken) != sizeof taken) return std::nullopt;
+  return static_cast<int>(taken.ssi_signo);
+}
+
+void EndBySignal(int signal) {
+  ReleaseTerminal();
+  std::signal(signal, SIG_DFL);
+  HoldEndingSignals(false);
+  raise(signal);
+  std::_Exit(EXIT_FAILURE);
+}
+
+void HoldEndingSignals(bool hold) {
+  const sigset_t signals = EndingSignals();
   sigprocmask(hold ? SIG_BLOCK : SIG_UNBLOCK, &signals, nullptr);
 }
 

@@ -2,8 +2,10 @@
 // is one terminal, so this state belongs to the process.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "platform/descriptor.h"
 #include "platform/terminal_traits.h"
 
 namespace lapwell {
@@ -22,6 +24,15 @@ void ReleaseTerminal();
 
 // Releases the terminal and ends the program at once, with the files as last written.
 [[noreturn]] void AbandonTerminal();
+
+// A descriptor that becomes readable when one of the signals that end the program is held back and waiting.
+Descriptor WatchEndingSignals();
+
+// The ending signal that waits on `watch`, taken; nothing when none does.
+std::optional<int> TakeEndingSignal(const Descriptor& watch);
+
+// Releases the terminal and ends the program as `signal` would have.
+[[noreturn]] void EndBySignal(int signal);
 
 // Holds back, or lets through again, the signals that end the program. They are held across a switch, since for a
 // moment there is no handler to put the terminal back.

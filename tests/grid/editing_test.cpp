@@ -93,6 +93,40 @@ TEST(GridKeys, StopAtTheEndsOfTheFile) {
   EXPECT_EQ(full.Status(), "1609/1609");
 }
 
+// A row typed after blank ones would be saved after them, and auto placing would give it no place.
+TEST(GridKeys, GoNoFurtherThanTheFirstEmptyRowOfTimes) {
+  for (const char* keys : {"<PgDn>", "<Down>", "<Down><Down>", "<End><Down>", "<Ctrl+PgDn><PgDn><Down>",
+                           "<Tab><Tab><Tab><Enter><Enter>"}) {
+    GridDesk desk(9);
+    desk.Open(kAutoPlacing);
+    desk.Type(std::string("1<Enter><Enter>2130<Enter>") + keys);
+    EXPECT_EQ(desk.Status(), "2/1") << keys;
+    desk.Type("<Home>2<Enter><Enter>2245<F7>");
+    EXPECT_EQ(desk.File(".TP1"),
+              " 1               "
+              "   1   1  2130   "
+              "   2   2  2245   ")
+        << keys;
+  }
+}
+
+TEST(GridKeys, SayWhyACellCannotBeLeftUntilItIsPutRight) {
+  for (const std::string_view mode : {kTimes, kAll}) {
+    GridDesk desk(3);
+    desk.Open(mode);
+    desk.Type(mode == kTimes ? "1<Enter><Enter>" : "<Tab><Tab><Tab>");
+    desk.Type("12345<F7><Esc><Down>");
+    EXPECT_THAT(desk.Row(25), HasSubstr("seconds are 0 to 59.99")) << mode;
+    EXPECT_EQ(desk.File(".TM1"), "(missing)");
+    desk.Type("<Backspace>");
+    EXPECT_THAT(desk.Row(25), HasSubstr("<F7=Save & Cont>")) << mode;
+    desk.Type("<F7>");
+    if (mode == kTimes) {
+      EXPECT_EQ(desk.File(".TM1"), " 1              1  1234   ");
+    }
+  }
+}
+
 TEST(GridCount, FollowsTheLastRowThatHoldsAnything) {
   GridDesk desk(9);
   desk.Open(kAutoPlacing);

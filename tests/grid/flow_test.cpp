@@ -57,6 +57,24 @@ TEST(GridFlow, ComesBackFromTheChooserToTheSameLegAndBib) {
   EXPECT_EQ(FieldOf(desk.Entrants()[0], desk.Event.Layout.Nth(ColumnKind::Minutes, 2)), "22");
 }
 
+TEST(GridFlow, TimesAreLookedUpOnlyUnderTheBibTheyWereTypedFor) {
+  const ColumnLayout layout = Relay().Layout;
+  GridDesk desk({MakeRecord(layout, {"1", "A", "", "", "", "101"}), MakeRecord(layout, {"2", "B", "", "", "", "1"})},
+                Relay());
+  desk.Open("<Down><Enter><Down><Enter><Enter><Enter>1<Enter><Enter>2130<F7><Esc><Enter>");
+  ASSERT_EQ(desk.FinalTimeOf(2), "21:30");
+
+  desk.Open("<Down><Enter><Enter><Enter><Enter>");
+  EXPECT_TRUE(desk.Shows("the Second bib")) << desk.Text();
+  desk.Type("<Enter><Esc><Esc><Enter>");
+  EXPECT_EQ(desk.StartedProgram, "Lapwell");
+  EXPECT_EQ(desk.FinalTimeOf(1), "");
+  EXPECT_THAT(desk.File(".TM3"), testing::StartsWith(" 2 "));
+
+  desk.Open("<Down><Enter><Enter><Enter><Enter><Enter><Down><Enter><Enter><Enter>");
+  EXPECT_EQ(desk.Status(), "1/1");
+}
+
 TEST(GridFlow, OpeningAnotherModeSavesThisOneFirst) {
   GridDesk desk(0);
   desk.Open(kNames);

@@ -48,12 +48,72 @@ TEST(GridSaving, AFullDiskOrAMissingEntryFileLeavesTheGridAsItIs) {
   const std::string entries = desk.File("");
   std::ignore = desk.Files().Remove("/races/RACE");
   desk.Type("<Enter><F7>");
-  EXPECT_TRUE(desk.Shows("File not found"));
+  EXPECT_TRUE(desk.Shows("The times are kept in the time file"));
   EXPECT_EQ(desk.File(".TM1"), " 1              1  2130   ");
 
   desk.Files().Put("/races/RACE", entries);
   desk.Type("<Enter><F7>");
   EXPECT_EQ(desk.FinalTimeOf(1), "21:30");
+}
+
+TEST(GridSaving, TimesTypedBeforeThereAreEntrantsWaitForThemInTheTimeFile) {
+  for (const char* leave : {"<F7><Enter><Esc><Enter><Enter>", "<Esc><Enter><Enter>", "<Alt+F>E<Enter>"}) {
+    GridDesk desk(0);
+    std::ignore = desk.Files().Remove("/races/RACE");
+    std::ignore = desk.Files().Remove("/races/RACE.dx1");
+    desk.Open(kTimes);
+    desk.Type(std::string("1<Enter><Enter><Enter>2130") + leave);  // Each bib is unknown, and the typist is told.
+    EXPECT_EQ(desk.Shared.ProgCode, ProgCode::BackFromTimeGrid);
+    EXPECT_EQ(desk.StartedProgram, "Lapwell") << leave << "\n" << desk.Text();
+    EXPECT_EQ(desk.File(".TM1"), " 1              1  2130   ") << leave;
+
+    PutEvent(desk.Disks(), "RACE", desk.Event, ManyEntrants(desk.Event.Layout, 1));
+    desk.Open(std::string(kTimes) + "<F7>");
+    EXPECT_EQ(desk.FinalTimeOf(1), "21:30") << leave;
+  }
+}
+
+TEST(GridSaving, AHangUpKeepsEveryTimeTypedInTheTimeFile) {
+  const struct {
+    std::string_view Mode;
+    const char* Typing;
+    const char* Extension;
+    std::string Kept;
+  } cases[] = {
+      {kTimes, "3<Enter><Enter>2359.5", ".TM1", "   2  2245      3  2359.5 "},
+      {kTimes, "3<Enter><Enter>12345", ".TM1", "   2  2245      3  12     "},  // Seconds that cannot be left.
+      {kTimes, "<Up><Up><Tab><Tab>22", ".TM1", "   1  2230      2  2245   "},
+      {kAutoPlacing, "3<Enter><Enter>2359.5", ".TP1", "   2   2  2245      3   3  2359.5 "},
+  };
+  for (const auto& one : cases) {
+    GridDesk desk(3);
+    desk.Open(one.Mode);
+    desk.Type("1<Enter><Enter>2130<Enter><F7>2<Enter><Enter>2245<Enter>");
+    desk.Type(one.Typing);
+    desk.HangUp();
+    EXPECT_TRUE(desk.Ended());
+    EXPECT_THAT(desk.File(one.Extension), testing::EndsWith(one.Kept)) << one.Typing;
+    EXPECT_EQ(desk.FinalTimeOf(2), "") << "merged only at the next save";
+  }
+}
+
+TEST(GridSaving, AHangUpThatCannotWriteLeavesTheTimesOfTheLastSave) {
+  ForEachFileFault([](const FileFault& fault) {
+    GridDesk desk(3);
+    desk.Open(kTimes);
+    desk.Type("1<Enter><Enter>2130<Enter><F7>2<Enter><Enter>2245<Enter>");
+    desk.Files().Inject(fault);
+    desk.HangUp();
+    if (!desk.Files().FaultStruck()) return false;
+
+    desk.Files().Stop(fault.Lasting ? Crash::Killed : Crash::PowerCut);
+    GridDesk next(0);
+    next.TakeFilesOf(desk);
+    next.Open(kTimes);
+    EXPECT_THAT(next.Status(), AnyOf("1/1", "1/2"));
+    EXPECT_EQ(next.FinalTimeOf(1), "21:30");
+    return true;
+  });
 }
 
 TEST(GridSaving, TimesSurviveAFaultOrAStopAtAnyFileCall) {

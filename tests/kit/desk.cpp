@@ -57,6 +57,16 @@ void Desk::Start(std::function<void(Program&)> body, ProgramName name) {
   LetScreenRun();
 }
 
+void Desk::HangUp() {
+  if (Ended()) return;
+  hungUp_ = true;
+  try {
+    LetScreenRun();
+  } catch (const DeskClosed&) {
+  }
+  hungUp_ = false;
+}
+
 void Desk::Type(std::string_view script) { Send(KeyEvents(script)); }
 
 void Desk::Send(const EventQueue& events) {
@@ -90,7 +100,14 @@ void Desk::Poll(EventQueue& events) {
 
 void Desk::Wait(const Screen& screen, EventQueue& events) {
   Show(screen);
-  while (typed_.empty()) {
+  while (typed_.empty() || hungUp_) {
+    if (hungUp_) {
+      try {
+        if (lastWrite_) std::exchange(lastWrite_, nullptr)();
+      } catch (...) {  // NOLINT(bugprone-empty-catch): as on the real machine, the program ends either way.
+      }
+      throw DeskClosed();
+    }
     if (closing_) throw DeskClosed();
     GiveTurn(Turn::Test);
     AwaitTurn(Turn::Screen);

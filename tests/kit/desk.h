@@ -55,6 +55,9 @@ class Desk : private Terminal {
 
   bool Ended() const { return !thread_.joinable(); }
 
+  // Ends the screen as a hang-up would, where it waits: it makes its last write, if it has one, and stops.
+  void HangUp();
+
   const CellBuffer& Cells() const { return machine_.Screen.Cells; }
   const TextCursor& Cursor() const { return machine_.Screen.Cursor; }
   std::string Text() const;
@@ -87,6 +90,7 @@ class Desk : private Terminal {
   void Sleep(const Screen& screen, EventQueue& events, Duration time) override;
   void Bell() override { ++Bells; }
   bool IsColour() const override { return !Monochrome; }
+  void SetLastWrite(std::function<void()> write) override { lastWrite_ = std::move(write); }
 
   enum class Turn { Test, Screen };
   void GiveTurn(Turn turn);
@@ -102,6 +106,8 @@ class Desk : private Terminal {
   Turn turn_ = Turn::Test;
   bool finished_ = false;
   bool closing_ = false;
+  bool hungUp_ = false;
+  std::function<void()> lastWrite_;
   std::exception_ptr thrown_;
 };
 

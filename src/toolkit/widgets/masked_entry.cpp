@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "toolkit/screen/display.h"
 #include "toolkit/screen/keyboard.h"
@@ -123,6 +124,11 @@ bool Handle(Console& console, Entry& entry, Key key) {
 
 }  // namespace
 
+std::optional<std::string> LeavingValue(std::string_view value, const MaskedField& field) {
+  if (field.EntryMask.empty()) return std::string();
+  return Finished(FitLeft(value, field.EntryMask.size()), field.EntryMask.front());
+}
+
 Key STRNGIN(Console& console, Position at, std::string& value, const MaskedField& field, EntryCursor& cursor) {
   if (value.find_first_not_of('\0') == std::string::npos) value.clear();
   value = FitLeft(value, field.EntryMask.size());
@@ -131,12 +137,19 @@ Key STRNGIN(Console& console, Position at, std::string& value, const MaskedField
   const VideoInfo video = VideoInit(console);
   Entry entry{value, field, cursor.Insert};
   entry.MoveTo(cursor.Position < 1 || cursor.Position > std::ssize(value) ? 0 : cursor.Position - 1, true);
+  bool held = false;
+  const auto hold = [&](bool now) {
+    if (std::exchange(held, now) != now && field.Held) field.Held(now);
+  };
   for (;;) {
     VidChars(console, value, at);
     Cursor(console) = {{at.Row, at.Col + entry.Offset}, true, cursor.Insert ? video.Insert : video.Overwrite};
     const Key key = WaitKeyOrAlt(console);
-    if (!Handle(console, entry, key)) continue;
-    if (const std::optional<std::string> finished = Finished(value, field.EntryMask.front())) {
+    const bool ends = Handle(console, entry, key);
+    const std::optional<std::string> finished = Finished(value, field.EntryMask.front());
+    if (held && finished) hold(false);
+    if (!ends) continue;
+    if (finished) {
       value = *finished;
       VidChars(console, value, at);
       Cursor(console).Visible = false;
@@ -144,6 +157,7 @@ Key STRNGIN(Console& console, Position at, std::string& value, const MaskedField
       return key;
     }
     Bell(console);
+    hold(true);
   }
 }
 

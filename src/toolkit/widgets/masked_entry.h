@@ -2,6 +2,8 @@
 // so the field keeps the colours that it was drawn in.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,10 @@ struct MaskedField {
   std::string Letters;
   bool AutoAdvance = false;     // A character typed into the last position ends the entry.
   bool KeypadSignsEnd = false;  // Keypad + and - end it too, and are not typed.
+
+  // Told true when a key that would end the entry is refused for the value, and false once the value could be left
+  // again, so that the caller can say why. The bell rings either way.
+  std::function<void(bool held)> Held;
 };
 
 // What the caller carries from one field to the next.
@@ -29,6 +35,9 @@ struct EntryCursor {
   int Position = 1;  // From 1. One outside the field means 1.
   bool Insert = false;
 };
+
+// The value as the field would leave it; nothing while it may not be left.
+std::optional<std::string> LeavingValue(std::string_view value, const MaskedField& field);
 
 // Fits `value` to the mask and edits it at `at`. Returns the key that ended the entry, with its shift state: Enter,
 // Esc, Tab, Ctrl+Enter, Ctrl+A, Ctrl+I, Alt alone, Left or Right at the field's edge, any other extended key but Ins

@@ -1,0 +1,129 @@
+// Time entry through the real programs, as a finish line meets it: what it refuses, and what it keeps when it is cut
+// off.
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+#include "event/entry_file.h"
+#include "event/event_file.h"
+#include "event/time_file.h"
+#include "kit/sample_events.h"
+#include "kit/suite_window.h"
+#include "toolkit/text.h"
+
+namespace lapwell {
+namespace {
+
+using testing::HasSubstr;
+
+// From the main menu into the times of the final time, for an event whose bibs do not repeat per leg.
+constexpr std::string_view kIntoTimes = "SRACE<Tab><Tab><Down><Enter><Enter>";
+
+// Waits for the grid before the rows are typed.
+void OpenTimes(SuiteWindow& window) {
+  window.Type(kIntoTimes);
+  window.Await("<F7=Save & Cont>");
+}
+
+std::vector<TimeRow> TimeRows(const TempFolder& races) {
+  return ReadTimeFile(races.AsDisks(), "RACE", {}).value_or(TimeFile{}).Rows;
+}
+
+std::vector<std::string> Bibs(const std::vector<TimeRow>& rows) {
+  std::vector<std::string> bibs;
+  for (const TimeRow& row : rows) bibs.push_back(STRIP(row.BibText));
+  return bibs;
+}
+
+TEST(TimeEntry, KeepsTheRowsTypedWhenTheWindowClosesOrTheProgramIsTold) {
+  for (const bool hangUp : {true, false}) {
+    const TempFolder races;
+    const Event event = RoadRace();
+    PutEvent(races.AsDisks(), "RACE", event, ManyEntrants(event.Layout, 3));
+    SuiteWindow window(races);
+    OpenTimes(window);
+    window.Type("1<Enter><Enter>2130<Enter>2<Enter><Enter>2245");
+    window.Await("│ 22 │ 45");
+    if (hangUp) {
+      window.Process.HangUp();
+    } else {
+      kill(window.Process.Id(), SIGTERM);
+    }
+    ASSERT_TRUE(window.Process.AwaitEnd().has_value());
+    const std::vector<TimeRow> rows = TimeRows(races);
+    EXPECT_THAT(Bibs(rows), testing::ElementsAre("1", "2")) << hangUp;
+    if (rows.size() == 2) {
+      EXPECT_EQ(rows[1].Time, "  2245   ");
+    }
+  }
+}
+
+TEST(TimeEntry, RowsFollowOneAnotherWhateverKeyMovesTheCursor) {
+  const TempFolder races;
+  const Event event = RoadRace();
+  PutEvent(races.AsDisks(), "RACE", event, ManyEntrants(event.Layout, 3));
+  SuiteWindow window(races);
+  OpenTimes(window);
+  window.Type("1<Enter><Enter>2130<Enter><PgDn><Down>");
+  window.AwaitThat("the cursor on the first empty row", [&] { return window.Row(2) == "    2/1"; });
+  window.Type("2<Enter><Enter>2245<F7><Esc><Enter>");
+  window.AwaitMenu();
+  EXPECT_THAT(Bibs(TimeRows(races)), testing::ElementsAre("1", "2"));
+}
+
+TEST(TimeEntry, SaysWhySecondsCannotBeLeftUntilTheyArePutRight) {
+  const TempFolder races;
+  const Event event = RoadRace();
+  PutEvent(races.AsDisks(), "RACE", event, ManyEntrants(event.Layout, 3));
+  SuiteWindow window(races);
+  OpenTimes(window);
+  window.Type("1<Enter><Enter>12345<F7>");
+  window.Await("NOT SAVED: seconds are 0 to 59.99");
+  window.Type("<Backspace>");
+  window.Await("<F7=Save & Cont>");
+  window.Type("<F7><Esc><Enter>");
+  window.AwaitMenu();
+  EXPECT_EQ(TimeRows(races).at(0).Time, "  1234   ");
+}
+
+TEST(TimeEntry, CanBeLeftWhileThereIsNoEntryFile) {
+  const TempFolder races;
+  WriteEventFile(races.AsDisks(), "RACE", RoadRace().Settings);
+  SuiteWindow window(races);
+  OpenTimes(window);
+  window.Type("1<Enter>");
+  window.Await("CAN NOT BE FOUND");
+  window.Type("<Enter>2130<F7>");
+  window.Await("The times are kept in the time file");
+  window.Type("<Enter><Esc><Enter>");
+  window.Await("The times are kept in the time file");
+  window.Type("<Enter>");
+  window.AwaitMenu();
+  EXPECT_THAT(Bibs(TimeRows(races)), testing::ElementsAre("1"));
+}
+
+TEST(TimeEntry, OpensTimesOnlyUnderTheBibTheyWereTypedFor) {
+  const TempFolder races;
+  const Event relay = MakeEvent({.NumLegs = 3, .BlanksCode = {.Name = true, .Bib = true}});
+  PutEvent(
+      races.AsDisks(), "RACE", relay,
+      {MakeRecord(relay.Layout, {"1", "A", "", "", "", "101"}), MakeRecord(relay.Layout, {"2", "B", "", "", "", "1"})});
+  SuiteWindow window(races);
+  window.Type("SRACE<Tab><Tab><Down><Enter><Down><Enter><Enter><Enter>");
+  window.Await("Your selected bib: 2");
+  window.Type("1<Enter><Enter>2130<F7>");
+  window.Await("1/1");
+  window.Type("<Esc><Enter>");
+  window.AwaitMenu();
+
+  window.Type("S<Down><Enter><Enter><Enter><Enter>");
+  window.Await("for the Second bib");
+  window.Type("<Enter><Down><Enter><Enter><Enter>");
+  window.Await("Your selected bib: 2");
+  const EntryFile entries = ReadEntryFile(races.AsDisks(), "RACE", relay.Layout.TotalWidth());
+  EXPECT_EQ(STRIP(FieldOf(entries.Record(kFirstEntrant), relay.Layout.FinalTimeText())), "");
+}
+
+}  // namespace
+}  // namespace lapwell
