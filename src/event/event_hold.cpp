@@ -15,4 +15,9 @@ void HoldEvent(EventHold& hold, const Disks& disks, std::string_view fileName, E
 // Nothing was written to the mark, so there is nothing to make safe.
 void ReleaseEvent(EventHold& hold) { hold = {}; }
 
+void ForgetEvent(EventHold& hold, const Disks& disks) {
+  std::ignore = ForgetHold(disks, hold.Lock, hold.FileName);
+  hold = {};
+}
+
 }  // namespace lapwell

@@ -32,4 +32,8 @@ void HoldEvent(EventHold& hold, const Disks& disks, std::string_view fileName, E
 // Lets go at once, as the end of the program would.
 void ReleaseEvent(EventHold& hold);
 
+// Lets go of an event whose files have all been deleted, and takes away the mark of the hold too. Nothing is raised: a
+// mark that stays behind is only an empty hidden file.
+void ForgetEvent(EventHold& hold, const Disks& disks);
+
 }  // namespace lapwell

@@ -173,7 +173,7 @@ bool SortFileFits(const Placing& placing) {
   const std::string& fileName = FileNameOf(placing);
   const ColumnLayout& layout = placing.Run.Event.Layout;
   if (!Check(FileExists(disks, SortFileName(fileName)))) return false;
-  const EntryFile entries = ReadEntrants(disks, fileName, layout);
+  const EntryFile entries = ReadEntryFile(disks, fileName, layout.TotalWidth());
   return ReadSortFile(disks, fileName, LoadFinishers(entries, layout, placing.Run.By)).has_value();
 }
 

@@ -123,14 +123,19 @@ Step<Cloning> HandleError(Cloning& cloning, const Fault<Cloning>& fault) {
   const RetryChoice choice = ShowError(cloning.Program.Reporter, cutOff ? kErrEventFileCorrupt : fault.Number);
   if (choice == RetryChoice::TryAgain) return fault.FailedStep;
   for (const NewEvent& event : cloning.Events) {
+    EventHold& hold = cloning.Holds[event.Number - 1];
     if (!event.Placing) {
       DiscardDraft(cloning.Program.Disks, event.Listed.Path);
+      if (!event.Replaces) ForgetEvent(hold, cloning.Program.Disks);
     } else if (!event.Placed) {
       // The old files are partly gone, so the draft is all that the event has. One that was new may go altogether.
       try {
         PutDraftInPlace(cloning.Program.Disks, event.Listed.Path);
       } catch (const Failure&) {
-        if (!event.Replaces) DiscardEvent(cloning.Program.Disks, event.Listed.Path);
+        if (!event.Replaces) {
+          DiscardEvent(cloning.Program.Disks, event.Listed.Path);
+          ForgetEvent(hold, cloning.Program.Disks);
+        }
       }
     }
   }

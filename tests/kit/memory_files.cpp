@@ -94,7 +94,7 @@ FileResult<FileHandle> MemoryFiles::Open(const HostPath& path, const OpenMode& m
   if (locked || node->Facts.IsFolder) return {FileCode::AccessDenied};
   if (mode.Create) node->Bytes.clear();
   const FileHandle handle{++lastHandle_};
-  open_[handle] = {node, path, mode, mode.Create};
+  open_[handle] = {node, path, mode, mode.Create && !IsHoldMark(path)};  // An empty mark has nothing to lose.
   return {FileCode::Ok, handle};
 }
 

@@ -21,6 +21,7 @@ class UnsoundEvents : public testing::Test {
     window_.Await(thenShown);
   }
 
+  // With the marks of the events that are there, and without a mark of one that is not.
   std::vector<std::string> FileNames() const {
     std::vector<std::string> names;
     for (const auto& file : std::filesystem::directory_iterator(races_.Path())) {
@@ -54,8 +55,8 @@ TEST_F(UnsoundEvents, ASeriesThatCannotBeCompletedLeavesNoHalfEvent) {
   std::filesystem::create_directory(races_ / "EV3.dx1");
   Type("m<Down><Enter>SPRING<Tab>EV2<Tab>EV3<Enter>Two<Enter>Three<Enter>", "Try Again");
   Type("<Tab><Enter>", "MULTI-EVENT/STAGE RACE FILE CREATION");
-  EXPECT_THAT(FileNames(), testing::ElementsAre("EV2", "EV2.PRE", "EV2.dx1", "EV3.dx1", "Lapwell.def", "SPRING",
-                                                "SPRING.PRE", "SPRING.dx1"));
+  EXPECT_THAT(FileNames(), testing::ElementsAre(".EV2.lock", ".SPRING.lock", "EV2", "EV2.PRE", "EV2.dx1", "EV3.dx1",
+                                                "Lapwell.def", "SPRING", "SPRING.PRE", "SPRING.dx1"));
   EXPECT_THAT(races_.Get("EV2.PRE"), HasSubstr("\"Two\""));
   EXPECT_EQ(races_.Get("EV2.dx1"), races_.Get("SPRING.dx1"));
 }

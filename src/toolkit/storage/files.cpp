@@ -185,12 +185,22 @@ FileResult<std::uint64_t> FileSize(const File& file) {
   return file.Open->Calls.Size(file.Open->Number);
 }
 
-FileResult<File> HoldName(const Disks& disks, std::string_view name, bool alone) {
+namespace {
+
+FileResult<HostPath> HoldMarkPath(const Disks& disks, std::string_view name) {
   const FileResult<Location> at = Locate(disks, name);
   if (at.Failed()) return {at.Code};
   std::string mark = "." + at.Value.Name;
   std::ranges::transform(mark, mark.begin(), FoldCase);
-  const HostPath path = JoinHostPath(at.Value.Folder, mark.append(kHoldMarkEnd));
+  return {FileCode::Ok, JoinHostPath(at.Value.Folder, mark.append(kHoldMarkEnd))};
+}
+
+}  // namespace
+
+FileResult<File> HoldName(const Disks& disks, std::string_view name, bool alone) {
+  const FileResult<HostPath> marked = HoldMarkPath(disks, name);
+  if (marked.Failed()) return {marked.Code};
+  const HostPath& path = marked.Value;
   const FileLock lock = alone ? FileLock::Exclusive : FileLock::Shared;
 
   FileResult<File> held = OpenHostFile(disks.Calls, path, {.Lock = lock});
@@ -200,6 +210,14 @@ FileResult<File> HoldName(const Disks& disks, std::string_view name, bool alone)
   // Either the folder takes no new file, or another program made the mark first and holds it.
   held = OpenHostFile(disks.Calls, path, {.Lock = lock});
   return held.Code == FileCode::FileNotFound ? FileResult<File>{} : std::move(held);
+}
+
+FileCode ForgetHold(const Disks& disks, File& hold, std::string_view name) {
+  const FileResult<HostPath> marked = HoldMarkPath(disks, name);
+  FileCode removed = marked.Code;
+  if (!marked.Failed() && hold.Open) removed = disks.Calls.Remove(marked.Value);
+  hold = {};
+  return removed;
 }
 
 FileResult<File> OpenInstalledFile(const Disks& disks, std::string_view name) {

@@ -82,6 +82,10 @@ FileResult<std::uint64_t> FileSize(const File& file);
 // folder is read-only, the hold is an empty File, and nobody is kept out. Someone else's hold gives AccessDenied.
 FileResult<File> HoldName(const Disks& disks, std::string_view name, bool alone);
 
+// Lets go of a hold on a name whose files are all gone, and deletes its hidden file, so that nothing of it is left. The
+// hold is let go of whatever the code.
+FileCode ForgetHold(const Disks& disks, File& hold, std::string_view name);
+
 // How the hidden file of a hold ends.
 inline constexpr std::string_view kHoldMarkEnd = ".lock";
 
