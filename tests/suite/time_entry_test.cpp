@@ -26,6 +26,18 @@ void OpenTimes(SuiteWindow& window) {
   window.Await("<F7=Save & Cont>");
 }
 
+// A road race of three entrants, open at the grid of its final times.
+struct OpenRace {
+  OpenRace() {
+    const Event event = RoadRace();
+    PutEvent(races.AsDisks(), "RACE", event, ManyEntrants(event.Layout, 3));
+    OpenTimes(window);
+  }
+
+  const TempFolder races;
+  SuiteWindow window{races};
+};
+
 std::vector<TimeRow> TimeRows(const TempFolder& races) {
   return ReadTimeFile(races.AsDisks(), "RACE", {}).value_or(TimeFile{}).Rows;
 }
@@ -38,11 +50,8 @@ std::vector<std::string> Bibs(const std::vector<TimeRow>& rows) {
 
 TEST(TimeEntry, KeepsTheRowsTypedWhenTheWindowClosesOrTheProgramIsTold) {
   for (const bool hangUp : {true, false}) {
-    const TempFolder races;
-    const Event event = RoadRace();
-    PutEvent(races.AsDisks(), "RACE", event, ManyEntrants(event.Layout, 3));
-    SuiteWindow window(races);
-    OpenTimes(window);
+    OpenRace race;
+    auto& [races, window] = race;
     window.Type("1<Enter><Enter>2130<Enter>2<Enter><Enter>2245");
     window.Await("│ 22 │ 45");
     if (hangUp) {
@@ -60,11 +69,8 @@ TEST(TimeEntry, KeepsTheRowsTypedWhenTheWindowClosesOrTheProgramIsTold) {
 }
 
 TEST(TimeEntry, RowsFollowOneAnotherWhateverKeyMovesTheCursor) {
-  const TempFolder races;
-  const Event event = RoadRace();
-  PutEvent(races.AsDisks(), "RACE", event, ManyEntrants(event.Layout, 3));
-  SuiteWindow window(races);
-  OpenTimes(window);
+  OpenRace race;
+  auto& [races, window] = race;
   window.Type("1<Enter><Enter>2130<Enter><PgDn><Down>");
   window.AwaitThat("the cursor on the first empty row", [&] { return window.Row(2) == "    2/1"; });
   window.Type("2<Enter><Enter>2245<F7><Esc><Enter>");
@@ -73,11 +79,8 @@ TEST(TimeEntry, RowsFollowOneAnotherWhateverKeyMovesTheCursor) {
 }
 
 TEST(TimeEntry, SaysWhySecondsCannotBeLeftUntilTheyArePutRight) {
-  const TempFolder races;
-  const Event event = RoadRace();
-  PutEvent(races.AsDisks(), "RACE", event, ManyEntrants(event.Layout, 3));
-  SuiteWindow window(races);
-  OpenTimes(window);
+  OpenRace race;
+  auto& [races, window] = race;
   window.Type("1<Enter><Enter>12345<F7>");
   window.Await("NOT SAVED: seconds are 0 to 59.99");
   window.Type("<Backspace>");
