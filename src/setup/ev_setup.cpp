@@ -165,7 +165,7 @@ Next EditTeams(SetupWizard& setup) {
   return Follow(setup, result, {AskTeamScoring, EditTeams, ShowSummary});
 }
 
-// A list too long to keep keeps its count here, so that the page can say why it is dropped; the save counts it as empty.
+// A list too long to keep keeps its count, so that the page can say why it is dropped; the save counts it as empty.
 Next ShowSummary(SetupWizard& setup) {
   setup.Exit.reset();
   setup.Print.Copies = 1;
