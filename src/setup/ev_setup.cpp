@@ -165,8 +165,8 @@ Next EditTeams(SetupWizard& setup) {
   return Follow(setup, result, {AskTeamScoring, EditTeams, ShowSummary});
 }
 
+// A list too long to keep keeps its count, so that the page can say why it is dropped; the save counts it as empty.
 Next ShowSummary(SetupWizard& setup) {
-  if (setup.Settings.NumCat > kCategoryLimit) setup.Settings.NumCat = 0;
   setup.Exit.reset();
   setup.Print.Copies = 1;
   const SummaryEnd end = SetupSummary(setup.Program, setup.Settings, setup.Print, setup.Replaced);

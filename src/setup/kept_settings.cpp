@@ -13,6 +13,7 @@ void DropForeignList(EventSettings& settings) {
 EventSettings AsSaved(EventSettings settings) {
   DropForeignList(settings);
   ReconcileSettings(settings);
+  if (settings.NumCat > kCategoryLimit) settings.NumCat = 0;
   return settings;
 }
 

@@ -9,7 +9,8 @@ namespace lapwell::setup {
 // A team event has no list of categories, and no other event has one of teams.
 void DropForeignList(EventSettings& settings);
 
-// As the file will have them: without the categories and lists that other answers rule out, or that are too long.
+// As the file will have them: without the categories and lists that other answers rule out, or that are too long
+// (whose count is then 0).
 EventSettings AsSaved(EventSettings settings);
 
 // Whether the operator asked for a list of categories that is too long to be kept.

@@ -129,6 +129,8 @@ TEST(SummaryPage, ShowsAndPrintsTheSettingsAsTheyWillBeSaved) {
        "Meet<Tab><Tab><Tab><Tab><Tab><Down><Enter><Enter>7<Tab>Hawks<Esc><Esc><Tab><Tab><Tab><Tab><Tab><Up><Enter>"
        "<Enter>",
        "G. Team Scoring(for cross-country running, etc.): NO"},
+      {true, "<Enter><Down><Enter><Shift+Tab><Shift+Tab><Shift+Tab><Shift+Tab><Shift+Tab>250<Shift+Tab><Down><Enter>",
+       "L. Other Categories:  NONE  (a list of 250 is over the limit of 200)"},
   };
   for (const auto& [isNew, keys, shown] : cases) {
     SCOPED_TRACE(keys);
