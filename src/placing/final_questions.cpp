@@ -120,9 +120,11 @@ Destination ParkedOutput(const SharedBlock& shared) {
 
 }  // namespace
 
+// Back from the chooser, whether it picked an event, was cancelled, or gave the program its own code back after an error.
 Next Begin(Placing& placing) {
   const SharedBlock& shared = placing.Program.Shared;
-  if (shared.ProgCode == ProgCode::PickedFile || shared.ProgCode == ProgCode::PickCancelled) {
+  const ProgCode code = shared.ProgCode;
+  if (code == ProgCode::PickedFile || code == ProgCode::PickCancelled || code == placing.Variant.ToChooser) {
     placing.Options.Output = ParkedOutput(shared);
   }
   return Restart;

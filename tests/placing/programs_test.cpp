@@ -370,14 +370,16 @@ TEST(Placer, TheDestinationSurvivesAVisitToTheChooser) {
   for (const auto& [down, label] : cases) {
     const int row = 9 + down;
     for (const bool scoresTeams : {false, true}) {
-      for (const ProgCode reply : {ProgCode::PickedFile, ProgCode::PickCancelled}) {
+      // The chooser gives a caller its own code back when an error box there was answered with Continue.
+      const ProgCode own = scoresTeams ? ProgCode::PickForCrewRank : ProgCode::PickForPlacer;
+      for (const ProgCode reply : {ProgCode::PickedFile, ProgCode::PickCancelled, own}) {
         RaceDesk desk(scoresTeams ? TeamMeet(TeamScoreBy::Places, 2) : RoadRace(), Runners({10}));
         desk.Open();
         std::string keys = Choose(down);
         for (int tab = 0; tab < (scoresTeams ? 6 : 7); ++tab) keys += "<Tab>";
         desk.Type(keys + "<Enter>");
         ASSERT_EQ(desk.StartedProgram, "PathPick");
-        EXPECT_EQ(desk.Shared.ProgCode, scoresTeams ? ProgCode::PickForCrewRank : ProgCode::PickForPlacer);
+        EXPECT_EQ(desk.Shared.ProgCode, own);
         desk.Shared.ProgCode = reply;
         desk.Open();
         EXPECT_THAT(desk.Row(scoresTeams ? row + 3 : row), HasSubstr("(•) " + label));
