@@ -120,7 +120,8 @@ Destination ParkedOutput(const SharedBlock& shared) {
 
 }  // namespace
 
-// Back from the chooser, whether it picked an event, was cancelled, or gave the program its own code back after an error.
+// Back from the chooser, whether it picked an event, was cancelled, or gave the program its own code back after an
+// error.
 Next Begin(Placing& placing) {
   const SharedBlock& shared = placing.Program.Shared;
   const ProgCode code = shared.ProgCode;
