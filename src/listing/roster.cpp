@@ -183,7 +183,9 @@ Next RestartAfterError(Roster& roster) {
 Next RosterErrorHandler(Roster& roster, const Fault<Roster>& fault) {
   const Reporter& reporter = roster.Program.Reporter;
   roster.AfterError = true;
-  if (fault.Number == kErrPrinterNotReady) {
+  // A print file that fails is a disk fault, and gave back what the job added, so the copy can be printed again.
+  const bool printFileFault = fault.Number == kErrPrinterFault && roster.Program.Printer.IsFile();
+  if (fault.Number == kErrPrinterNotReady || printFileFault) {
     return PrinterNotReadyBox(reporter, roster.Program.Printer) == RetryChoice::TryAgain ? fault.FailedStep : Restart;
   }
   if (fault.Number == kErrDiskFull) {

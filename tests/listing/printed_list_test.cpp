@@ -102,5 +102,19 @@ TEST(PrintedList, APrinterThatIsNotReadyIsTriedAgainAndOneThatFailsIsReported) {
   EXPECT_TRUE(Shows(desk, "LIST ENTRIES"));
 }
 
+// Trying again is safe, because a failed job leaves the file as it was.
+TEST(PrintedList, APrintFileThatFailsIsShownAsADiskFaultAndTriedAgain) {
+  Desk desk;
+  StartRoster(desk, RoadRace(), Runners(RoadRace(), 1));
+  desk.Printer.File = desk.Printer.Fails = true;
+  desk.Type(kToPrinter + "<Enter>");
+  EXPECT_TRUE(Shows(desk, "Unable to write to the print file"));
+  EXPECT_FALSE(Shows(desk, "Printer Not Ready"));
+  desk.Printer.Fails = false;
+  desk.Type("<Enter>");
+  EXPECT_TRUE(Shows(desk, "PRINTING COMPLETED"));
+  EXPECT_THAT(desk.Printer.Jobs, SizeIs(1));
+}
+
 }  // namespace
 }  // namespace lapwell::listing

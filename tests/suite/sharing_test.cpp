@@ -132,5 +132,31 @@ TEST_F(Sharing, ReadersShareAnEventButNotWithAWriter) {
   reader.Await(kInUse);
 }
 
+// Making a series changes every event after the first, so one of them that another window has, even only to read it,
+// stays as it is, and no draft of it is left.
+TEST_F(Sharing, ASeriesIsNotMadeOverAnEventThatAnotherWindowHas) {
+  for (const char* extension : {"", ".PRE", ".dx1"}) {
+    races_.Put(std::string("STAGE2") + extension, races_.Get(std::string("SPRING") + extension));
+  }
+  const auto second = [&] {
+    auto files = Snapshot(races_);
+    std::erase_if(files, [](const auto& file) { return !file.first.starts_with("STAGE2"); });
+    return files;
+  };
+  const auto before = second();
+  SuiteWindow holder(races_);
+  Open(holder, {"", "fSTAGE2<Enter><Enter>", kPlacing.Shows});
+
+  SuiteWindow series(races_);
+  series.Type("m<Down><Enter>SPRING<Tab>STAGE2<Enter>");
+  series.Await("Existing file: STAGE2");
+  series.Type("<Tab><Enter>");
+  series.Await("Type in the name and date");
+  series.Type("Stage Two<Tab>05/01/26<Enter>");
+  series.Await(kInUse);
+  EXPECT_EQ(second(), before);
+  EXPECT_THAT(holder.Text(), testing::HasSubstr(kPlacing.Shows));
+}
+
 }  // namespace
 }  // namespace lapwell
