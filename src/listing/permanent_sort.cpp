@@ -1,5 +1,7 @@
 #include "listing/permanent_sort.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 
@@ -137,6 +139,11 @@ void WriteSortedFile(const Disks& disks, std::string_view fileName, const Column
     }
     throw;
   }
+}
+
+bool PermanentSortCutShort(const Disks& disks, std::string_view fileName) {
+  return std::ranges::any_of(std::array{Work::NewEntries, Work::NewSortFile, Work::OldSortFile},
+                             [&](Work work) { return Exists(disks, fileName, work); });
 }
 
 bool FinishPermanentSort(const Disks& disks, std::string_view fileName, const ColumnLayout& layout) {

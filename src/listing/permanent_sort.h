@@ -28,4 +28,7 @@ void WriteSortedFile(const Disks& disks, std::string_view fileName, const Column
 // file call; it can then be called again.
 bool FinishPermanentSort(const Disks& disks, std::string_view fileName, const ColumnLayout& layout);
 
+// Whether a permanent sort left work files that FinishPermanentSort must put in step. Raises as it does.
+bool PermanentSortCutShort(const Disks& disks, std::string_view fileName);
+
 }  // namespace lapwell::listing

@@ -93,10 +93,13 @@ Next ReadEvent(Roster& roster) {
   return FinishCutShortSort;
 }
 
-// An event is listed, and sorted again, only as its last permanent sort left it.
+// An event is listed, and sorted again, only as its last permanent sort left it. Putting that right changes the event,
+// so it needs the event alone.
 Next FinishCutShortSort(Roster& roster) {
   Program& program = roster.Program;
   const std::string& fileName = program.Shared.FileName;
+  if (!PermanentSortCutShort(program.Disks, fileName)) return AskPrinter;
+  HoldEvent(roster.Hold, program.Disks, fileName, EventUse::Change);
   if (!FinishPermanentSort(program.Disks, fileName, roster.Event.Layout)) return AskPrinter;
   return RebuildIndexOrExplain(program, fileName, roster.Event.Layout, 1) ? AskPrinter : Restart;
 }

@@ -1,6 +1,7 @@
 #include "listing/permanent_sort.h"
 
 #include "event/bib_index.h"
+#include "event/event_hold.h"
 #include "roster_desk.h"
 
 namespace lapwell::listing {
@@ -187,6 +188,31 @@ TEST(PermanentSort, ASortCutShortAfterTheNewEntriesStandIsFinishedWhenTheEventIs
   EXPECT_EQ(files.Get("/races/EV1.sor"), kRenumbered);
   ExpectInStep(files, relay, Stage::Settled);
   EXPECT_TRUE(files.Get("/races/EV1.dx1"));
+}
+
+// Putting a cut-short sort right changes the event, so a listing that another program shares the event with leaves it.
+TEST(PermanentSort, ASortCutShortIsFinishedOnlyByAProgramThatHasTheEventAlone) {
+  PlacedRelay relay;
+  MemoryFiles& files = relay.Desk.Files();
+  relay.Desk.Type(kPermanentSort);
+  files.Inject({.Only = FileCall::Rename, .PathEnd = "EV1.$$S", .Lasting = true});
+  relay.Desk.Type("1<Enter>");
+  files.Stop(Crash::Killed);
+
+  Desk lister;
+  for (const auto& [path, bytes] : files.AllFiles()) lister.Files().Put(path, bytes);
+  const auto cutShort = lister.Files().AllFiles();
+  EventHold placing;
+  HoldEvent(placing, lister.Disks(), "EV1", EventUse::Read);
+  lister.Shared.FileName = "EV1";
+  lister.Start(RunRoster, ProgramName::Roster);
+  lister.Type("<Enter>");
+  EXPECT_TRUE(Shows(lister, "This event is in use in another"));
+  EXPECT_EQ(lister.Files().AllFiles(), cutShort);
+
+  ReleaseEvent(placing);
+  lister.Type("<Enter><Enter>");
+  EXPECT_EQ(lister.Files().Get("/races/EV1.sor"), kRenumbered);
 }
 
 }  // namespace
