@@ -5,6 +5,7 @@
 
 #include "event/bib_index.h"
 #include "event/time_file.h"
+#include "event/time_text.h"
 #include "toolkit/text.h"
 
 namespace lapwell {
@@ -31,7 +32,9 @@ bool HoldsUnmergedTime(const TimeFile& times, const Event& event, const EntryFil
   for (auto row = times.Rows.rbegin(); row != times.Rows.rend(); ++row) {
     const int bib = row->Bib().Value;
     if (bib == Bib{}.Value || !decided.insert(bib).second) continue;
-    if (!IsBlank(row->Time) && known.contains(bib) && !timed.contains(bib)) return true;
+    // A time of nothing, such as 00 00 00, is saved as a blank one: no save can bring it further.
+    const bool typed = NormaliseTimeGroup(FitLeft(row->Time, kTimeGroupWidth)).Value.IsPositive();
+    if (typed && known.contains(bib) && !timed.contains(bib)) return true;
   }
   return false;
 }

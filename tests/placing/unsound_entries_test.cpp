@@ -72,6 +72,11 @@ TEST(UnsoundEntries, AreNeverPlacedAndSayWhy) {
          PutTimes(desk, {{3, " 0 030.00"}, {9, " 0 090.00"}, {3, ""}});
        },
        ""},
+      {"a time of nothing, which a save leaves blank",
+       [](RaceDesk& desk, const Event&) {
+         PutTimes(desk, {{3, " 0 000.00"}});
+       },
+       ""},
       {"a time that reached its entrant, and changed on the card",
        [](RaceDesk& desk, const Event&) {
          PutTimes(desk, {{4, " 0 041.00"}});
