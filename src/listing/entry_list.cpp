@@ -4,15 +4,10 @@
 
 namespace lapwell::listing {
 
-std::string_view EntryList::Record(int position) const {
-  if (!Entries.HasEntrant(Order[position])) Raise(FileError(FileCode::Short));
-  return Entries.Record(Order[position]);
-}
-
 EntryList ReadEntryList(const Disks& disks, std::string_view fileName, const ColumnLayout& layout) {
   EntryList list{ReadEntryFile(disks, fileName, layout.TotalWidth())};
   if (list.Entries.EntryCount < kHeaderRecord) Raise(kErrNoRecords);
-  for (RecordNumber record = kFirstEntrant; record <= list.Entries.EntryCount; ++record) list.Order.push_back(record);
+  for (RecordNumber record = kFirstEntrant; record <= list.Entries.LastRecord(); ++record) list.Order.push_back(record);
   return list;
 }
 

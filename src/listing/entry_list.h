@@ -15,12 +15,13 @@ struct EntryList {
 
   int Count() const { return static_cast<int>(Order.size()); }
 
-  // Positions count from 0. A record that the header counts but the file lacks raises the error of a short read.
-  std::string_view Record(int position) const;
+  // Positions count from 0.
+  std::string_view Record(int position) const { return Entries.Record(Order[position]); }
 };
 
-// All the records that the header counts, blank ones too, in the order of the file. A file without a count raises
-// kErrNoRecords; otherwise it raises as ReadEntryFile does.
+// All the records that the header counts, blank ones too, in the order of the file. A damaged file that ends before
+// its count gives those that it holds. A file without a count raises kErrNoRecords; otherwise it raises as
+// ReadEntryFile does.
 EntryList ReadEntryList(const Disks& disks, std::string_view fileName, const ColumnLayout& layout);
 
 }  // namespace lapwell::listing

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "event/bib_index.h"
+#include "event/entry_check.h"
 #include "listing/renumbered_sort_file.h"
 #include "toolkit/failure.h"
 #include "toolkit/storage/files.h"
@@ -118,6 +119,9 @@ void Complete(const Disks& disks, std::string_view fileName, const ColumnLayout&
 
 void WriteSortedFile(const Disks& disks, std::string_view fileName, const ColumnLayout& layout, const EntryList& sorted,
                      const Progress& progress) {
+  // Written anew, a damaged file would lose the record that it ends inside, and its count would no longer tell that
+  // entrants are missing.
+  if (CheckEntryFile(sorted.Entries) == EntryFinding::Damaged) Raise(kErrFileCorrupt);
   const SortedFile file = Rearrange(sorted, layout, progress);
   const File held = Check(FileOpen(disks, fileName, Access::ReadWrite));
   const std::string sortFile = SortFileName(fileName);

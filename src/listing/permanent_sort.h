@@ -15,9 +15,10 @@ namespace lapwell::listing {
 // Replaces the entry file with the list's records in the list's order, without the blank ones. When that renumbers
 // any, FinishPermanentSort is to follow. Either way the caller then makes the first bib index again.
 //
-// A full disk raises kErrDiskFull, any other failed file call 200 + its code; the event's files are then as they were,
-// and no work file is left. Wherever the machine stops, the entry file is the old one or the new one, complete, no
-// sort file leads to a wrong entrant, and FinishPermanentSort puts the rest in step.
+// A full disk raises kErrDiskFull, any other failed file call 200 + its code, and an entry file that ends inside a
+// record or before its count kErrFileCorrupt; the event's files are then as they were, and no work file is left.
+// Wherever the machine stops, the entry file is the old one or the new one, complete, no sort file leads to a wrong
+// entrant, and FinishPermanentSort puts the rest in step.
 void WriteSortedFile(const Disks& disks, std::string_view fileName, const ColumnLayout& layout, const EntryList& sorted,
                      const Progress& progress = {});
 

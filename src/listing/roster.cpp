@@ -186,9 +186,9 @@ Next RestartAfterError(Roster& roster) {
 Next RosterErrorHandler(Roster& roster, const Fault<Roster>& fault) {
   const Reporter& reporter = roster.Program.Reporter;
   roster.AfterError = true;
-  // A print file that fails is a disk fault, and gave back what the job added, so the copy can be printed again.
-  const bool printFileFault = fault.Number == kErrPrinterFault && roster.Program.Printer.IsFile();
-  if (fault.Number == kErrPrinterNotReady || printFileFault) {
+  // A job that the printer did not take was not printed, and a print file gave back what it added, so the copy can be
+  // printed again.
+  if (fault.Number == kErrPrinterNotReady || fault.Number == kErrPrinterFault) {
     return PrinterNotReadyBox(reporter, roster.Program.Printer) == RetryChoice::TryAgain ? fault.FailedStep : Restart;
   }
   if (fault.Number == kErrDiskFull) {

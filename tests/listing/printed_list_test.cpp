@@ -88,18 +88,25 @@ TEST(PrintedList, EscStopsAllCopiesAndFinishesTheSheet) {
   EXPECT_THAT(Printed(desk), ElementsAre(SizeIs(66)));
 }
 
-TEST(PrintedList, APrinterThatIsNotReadyIsTriedAgainAndOneThatFailsIsReported) {
-  Desk desk;
-  StartRoster(desk, RoadRace(), Runners(RoadRace(), 1));
-  desk.Printer.Ready = false;
-  desk.Type(kToPrinter + "<Enter><Enter>");
-  EXPECT_TRUE(Shows(desk, "Printer Not Ready"));
-  desk.Printer.Ready = desk.Printer.Fails = true;
-  desk.Type("<Enter>");
-  EXPECT_TRUE(Shows(desk, "Internal Error # 25"));
-  EXPECT_FALSE(Shows(desk, "COMPLETED"));
-  desk.Type("<Enter>");
-  EXPECT_TRUE(Shows(desk, "LIST ENTRIES"));
+// A queue that does not take a job is not ready either: Try Again prints that copy whole, and Start Over prints no
+// more.
+TEST(PrintedList, APrinterThatIsNotReadyOrFailsTheJobIsTriedAgainOrGivenUp) {
+  for (const bool tryAgain : {true, false}) {
+    Desk desk;
+    StartRoster(desk, RoadRace(), Runners(RoadRace(), 3));
+    desk.Printer.Ready = false;
+    desk.Type(kToPrinter + "2<Enter><Enter>");
+    EXPECT_TRUE(Shows(desk, "Printer Not Ready"));
+    desk.Printer.Ready = desk.Printer.Fails = true;
+    desk.Type("<Enter>");
+    EXPECT_TRUE(Shows(desk, "Printer Not Ready"));
+    EXPECT_TRUE(Shows(desk, "< Start Over >"));
+    desk.Printer.Fails = false;
+    desk.Type(tryAgain ? "<Enter>" : "<Tab><Enter>");
+    EXPECT_EQ(Shows(desk, "PRINTING COMPLETED"), tryAgain);
+    EXPECT_EQ(Shows(desk, "LIST ENTRIES"), !tryAgain);
+    EXPECT_THAT(desk.Printer.Jobs, SizeIs(tryAgain ? 2 : 0));
+  }
 }
 
 // Trying again is safe, because a failed job leaves the file as it was.

@@ -54,7 +54,6 @@ TEST(Roster, ADamagedEventIsReportedAndTheNameAskedAgain) {
       {"EV1", "", "Can't find any records"},
       {"EV1", std::string(header.size(), ' '), "Can't find any records"},
       {"EV1", std::string(header.size(), 'x'), "is missing or corrupted."},
-      {"EV1", header, "Unable to read/write file."},
   };
   for (const auto& [name, bytes, message] : cases) {
     Desk desk;
@@ -64,6 +63,32 @@ TEST(Roster, ADamagedEventIsReportedAndTheNameAskedAgain) {
     EXPECT_TRUE(Shows(desk, message));
     desk.Type("<Enter>");
     EXPECT_EQ(desk.Cursor().At.Row, kFileNameRow);
+  }
+}
+
+// A file that ends before its count is listed as far as it goes, by any order; written anew, it would lose the record
+// that it ends inside, and no longer tell that entrants are missing.
+TEST(Roster, AFileShorterThanItsCountIsListedButNeverSortedForGood) {
+  const Event event = RoadRace();
+  const int width = event.Layout.TotalWidth();
+  const std::string whole = EntryFileBytes(event.Layout, Runners(event, 4));
+  for (const std::size_t size : {3U * width, 3U * width + 30}) {
+    for (const std::string& keys : {kToScreen, kToPrinter + "<Enter>", kTemporarySort + "1<Enter>"}) {
+      Desk desk;
+      StartRoster(desk, event, {});
+      desk.Files().Put("/races/EV1", whole.substr(0, size));
+      desk.Type(keys);
+      EXPECT_EQ(desk.Row(25), "     END.   Number of Entries Listed: 2      To Continue, press <ENTER>.") << keys;
+    }
+    Desk desk;
+    StartRoster(desk, event, {});
+    desk.Files().Put("/races/EV1", whole.substr(0, size));
+    const auto before = desk.Files().AllFiles();
+    desk.Type(kPermanentSort + "1<Enter>");
+    EXPECT_TRUE(Shows(desk, "is missing or corrupted."));
+    desk.Type("<Enter>");
+    EXPECT_EQ(desk.Cursor().At.Row, kFileNameRow);
+    EXPECT_EQ(desk.Files().AllFiles(), before);
   }
 }
 

@@ -1,6 +1,8 @@
 // A printout from a real executable through a real spooler, to a printer that makes PDF files. The test starts a
-// scheduler of its own, with its own socket, and is skipped on a machine without the spooler and that printer.
+// scheduler of its own, with its own socket, and is skipped on a machine without the spooler and that printer. A
+// scheduler that does not start, answer or stop fails the test in bounded time.
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
@@ -14,6 +16,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -79,15 +82,39 @@ class PrintQueue : public testing::Test {
     std::vector<char*> arguments;
     for (const std::string& word : words) arguments.push_back(const_cast<char*>(word.c_str()));
     arguments.push_back(nullptr);
+    // Away from the test's output, which the test runner reads to its end.
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    for (const int descriptor : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+      posix_spawn_file_actions_addopen(&files, descriptor, "/dev/null", O_RDWR, 0);
+    }
     pid_t scheduler = 0;
-    if (posix_spawn(&scheduler, kScheduler, nullptr, nullptr, arguments.data(), environ) == 0) scheduler_ = scheduler;
+    if (posix_spawn(&scheduler, kScheduler, &files, nullptr, arguments.data(), environ) == 0) scheduler_ = scheduler;
+    posix_spawn_file_actions_destroy(&files);
+  }
+
+  // Whether the scheduler is still there; one that has ended is forgotten.
+  bool SchedulerRuns() {
+    if (scheduler_ && waitpid(*scheduler_, nullptr, WNOHANG) != 0) scheduler_.reset();
+    return scheduler_.has_value();
+  }
+
+  // One that does not stop when asked is killed.
+  void StopScheduler() {
+    if (!scheduler_) return;
+    kill(*scheduler_, SIGTERM);
+    for (const auto deadline = std::chrono::steady_clock::now() + 10s;
+         SchedulerRuns() && std::chrono::steady_clock::now() < deadline;) {
+      std::this_thread::sleep_for(50ms);
+    }
+    if (!scheduler_) return;
+    kill(*scheduler_, SIGKILL);
+    waitpid(*scheduler_, nullptr, 0);
+    scheduler_.reset();
   }
 
   void TearDown() override {
-    if (scheduler_) {
-      kill(*scheduler_, SIGTERM);
-      waitpid(*scheduler_, nullptr, 0);
-    }
+    StopScheduler();
     unsetenv("CUPS_SERVER");
     RemovePrintedFiles();
   }
@@ -108,11 +135,12 @@ class PrintQueue : public testing::Test {
 
   static std::optional<std::string> Spool(const std::vector<std::string>& words) { return RunCommand(words, "", 10s); }
 
-  // Asks the spooler again until its answer holds `text`.
-  static bool AwaitSpooler(const std::vector<std::string>& words, const std::string& text) {
+  // Asks the spooler again until its answer holds `text`, while the scheduler runs.
+  bool AwaitSpooler(const std::vector<std::string>& words, const std::string& text) {
     for (const auto deadline = std::chrono::steady_clock::now() + kTestPatience;
-         std::chrono::steady_clock::now() < deadline;) {
+         SchedulerRuns() && std::chrono::steady_clock::now() < deadline;) {
       if (Spool(words).value_or("").find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(50ms);
     }
     return false;
   }
