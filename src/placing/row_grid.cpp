@@ -100,8 +100,8 @@ bool LeavesGrid(Key key) {
   return key == KeyName::Esc || (key.Name() >= KeyName::F1 && key.Name() <= KeyName::F8) || menuKey;
 }
 
-// Numbers stand at the right of their cell, so a 2 typed over "  13" with the cursor anywhere in it would otherwise
-// leave a number that nobody meant, such as "2 13" or " 123".
+// Numbers stand at the right of their cell, so a 2 typed over "  13" would otherwise leave "2 13", " 213" or "  23",
+// by where the cursor stood.
 Key EditCell(Console& console, GridTable& table, EntryCursor& cursor) {
   const GridCell& cell = table.Cells[table.CurrentCell];
   const Position at{table.Window.Top + table.CurrentRow - table.FirstVisibleRow, cell.Col - table.FirstVisibleCol};
