@@ -1,6 +1,10 @@
 #include "placing/adjustment_screen.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "placing/row_grid.h"
 #include "toolkit/screen/display.h"
@@ -32,27 +36,47 @@ GridTable EmptyTable() {
   };
 }
 
+void ShowKeyLine(Console& console, std::string_view line) {
+  VidPrint(console, FitLeft(line, kScreenCols), {kScreenRows, 1}, Colour::InfoLine);
+}
+
 void DrawFrame(Console& console) {
   ClearScreen(console);
   VidChars(console, "PLACING ADJUSTMENT SCREEN", {2, 27});
   AttrBox(console, {1, 1, 2, kScreenCols}, Colour::InfoLine);
-  VidPrint(console, "       <F7 = Save & Continue>        <ESC = Restart Final Placing Again>        ",
-           {kScreenRows, 1}, Colour::InfoLine);
+  ShowKeyLine(console, "       <F7 = Save & Continue>        <ESC = Restart Final Placing Again>        ");
 }
 
-bool HasNewPlace(const std::vector<std::string>& row) {
+// The places that the group holds. Its finishers may share them or change round within them, but a place outside
+// would move finishers who are not in the group, or leave them behind someone slower.
+struct Block {
+  Place First;
+  Place Last;
+};
+
+Block BlockOf(const TieGroup& group) { return {group.TieRows.front().OldPlace, group.TieRows.back().OldPlace}; }
+
+std::optional<Place> NewPlace(const std::vector<std::string>& row, Block block) {
   const std::string typed = STRIP(row[kNewPlaceCell]);
-  return std::ranges::all_of(typed, IsDigit) && StrToInt(typed) > 0;
+  if (typed.empty() || !std::ranges::all_of(typed, IsDigit)) return std::nullopt;
+  const Place place{StrToInt(typed)};
+  if (place < block.First || block.Last < place) return std::nullopt;
+  return place;
 }
 
-// False, with the cursor on the first row that has no place, when there is one.
-bool TakeNewPlaces(GridTable& table, TieGroup& group) {
-  if (const auto bad = std::ranges::find_if_not(table.Rows, HasNewPlace); bad != table.Rows.end()) {
+// False, with the cursor on the first row whose place will not do and the range at the foot of the screen, when there
+// is one. Nothing typed is lost.
+bool TakeNewPlaces(Console& console, GridTable& table, TieGroup& group) {
+  const Block block = BlockOf(group);
+  const auto fits = [&](const std::vector<std::string>& row) { return NewPlace(row, block).has_value(); };
+  if (const auto bad = std::ranges::find_if_not(table.Rows, fits); bad != table.Rows.end()) {
     table.CurrentRow = static_cast<int>(bad - table.Rows.begin());
+    ShowKeyLine(console, "  NOT SAVED: new places in this tie are " + std::to_string(block.First.Value) + " to " +
+                             std::to_string(block.Last.Value) + ".  Correct it, then <F7>.");
     return false;
   }
   for (std::size_t row = 0; row < table.Rows.size(); ++row) {
-    group.TieRows[row].NewPlace = {StrToInt(table.Rows[row][kNewPlaceCell])};
+    group.TieRows[row].NewPlace = NewPlace(table.Rows[row], block).value();
   }
   return true;
 }
@@ -70,7 +94,7 @@ std::optional<Leave> PlacingAdjustmentScreen(Console& console, TieGroup& group,
   for (;;) {
     const Key key = RowGrid(console, table);
     if (key == KeyName::F7) {
-      if (TakeNewPlaces(table, group)) return std::nullopt;
+      if (TakeNewPlaces(console, table, group)) return std::nullopt;
       Bell(console);
     } else if (key == KeyName::Esc) {
       if (const std::optional<Leave> leave = LeavePlacingDialog(console)) return leave;

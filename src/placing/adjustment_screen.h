@@ -17,8 +17,8 @@ struct TiedRacer {
   std::string Time;
 };
 
-// F7 stores the new places in the group and gives nothing; it is refused with the bell until each is a whole number
-// above 0. Esc offers the ways to leave.
+// F7 stores the new places in the group and gives nothing. It is refused with the bell, and the foot of the screen
+// names the group's places, until each new place is one of those that the group holds. Esc offers the ways to leave.
 std::optional<Leave> PlacingAdjustmentScreen(Console& console, TieGroup& group,
                                              const std::function<TiedRacer(RecordNumber)>& describe);
 

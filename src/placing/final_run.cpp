@@ -26,15 +26,19 @@ Next ShowResults(Placing& placing) {
   return GoTo(placing, SendReport(placing.Program, report, placing.Options, FileNameOf(placing)));
 }
 
-// The sort file only saves adjusting again later, so the operator who cannot have it still gets the results.
+// The sort file only saves adjusting again later, so the operator who cannot have it still gets the results. An older
+// one goes before the new one is written, so that a kill or a failed write never leaves an order that the operator has
+// just changed; after a failed write it is tried again, and the box tells whether it went.
 Next KeepSortFile(Placing& placing) {
+  const Disks& disks = placing.Program.Disks;
   const Reporter& reporter = placing.Program.Reporter;
   ClearScreen(placing.Program.Console);
   try {
-    WriteSortFile(placing.Program.Disks, FileNameOf(placing), placing.Run.Placed, placing.Run.Tied);
+    RemoveSortFile(disks, FileNameOf(placing));
+    WriteSortFile(disks, FileNameOf(placing), placing.Run.Placed, placing.Run.Tied);
   } catch (const Failure& failure) {
     if (SortFileFailedBox(reporter, failure.Number) == RetryChoice::TryAgain) return KeepSortFile;
-    SortFileNotKeptBox(reporter);
+    SortFileNotKeptBox(reporter, !RemoveSortFile(disks, FileNameOf(placing)));
   }
   return ShowResults;
 }

@@ -30,9 +30,14 @@ RetryChoice SortFileFailedBox(const Reporter& reporter, ErrorNumber number) {
   return RetryBox(reporter, LookUpError(reporter.Variant, number).Lines, RetryButtons::WithContinue);
 }
 
-void SortFileNotKeptBox(const Reporter& reporter) {
-  ErrorBox(reporter, {"", "  The placing order was not kept.", "  Ties settled by hand will need",
-                      "  settling again in a later run."});
+void SortFileNotKeptBox(const Reporter& reporter, bool left) {
+  if (left) {
+    ErrorBox(reporter, {"  The placing order was not kept,", "  and an older one could not be",
+                        "  removed. When a later run offers", "  the sort file, answer NO."});
+  } else {
+    ErrorBox(reporter, {"", "  The placing order was not kept.", "  Ties settled by hand will need",
+                        "  settling again in a later run."});
+  }
 }
 
 }  // namespace lapwell::placing

@@ -15,7 +15,8 @@ void RepeatedBibsBox(const Reporter& reporter, std::span<const std::string> bibs
 // Rings the bell and shows what stopped the sort file, with Try Again and Continue.
 RetryChoice SortFileFailedBox(const Reporter& reporter, ErrorNumber number);
 
-// After Continue: the results follow, but the order settled by hand is not kept for a later run.
-void SortFileNotKeptBox(const Reporter& reporter);
+// After Continue: the results follow, but the order settled by hand is not kept for a later run. Where an older sort
+// file is `left`, the operator is told not to take it.
+void SortFileNotKeptBox(const Reporter& reporter, bool left);
 
 }  // namespace lapwell::placing

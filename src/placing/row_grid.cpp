@@ -100,21 +100,16 @@ bool LeavesGrid(Key key) {
   return key == KeyName::Esc || (key.Name() >= KeyName::F1 && key.Name() <= KeyName::F8) || menuKey;
 }
 
-// Numbers stand at the right of their cell and the cursor starts at its left, so a 2 typed over "   3" would otherwise
-// leave "2  3".
+// Numbers stand at the right of their cell, so a 2 typed over "  13" would otherwise leave "2 13", " 213" or "  23",
+// by where the cursor stood.
 Key EditCell(Console& console, GridTable& table, EntryCursor& cursor) {
   const GridCell& cell = table.Cells[table.CurrentCell];
   const Position at{table.Window.Top + table.CurrentRow - table.FirstVisibleRow, cell.Col - table.FirstVisibleCol};
-  const VideoInfo video = VideoInit(console);
-  Cursor(console) = {at, true, cursor.Insert ? video.Insert : video.Overwrite};
-  while (!KeyReady(console)) WaitForEvent(console);
-
-  std::string& text = table.Rows[table.CurrentRow][table.CurrentCell];
   MaskedField field = cell.Field;
   field.AutoAdvance = true;
-  if (field.EntryMask.front() == '#' && IsDigit(KeyPeek(console).value_or(Key{}).Char())) text.clear();
+  field.FirstDigitReplaces = field.EntryMask.front() == '#';
   cursor.Position = 1;
-  return STRNGIN(console, at, text, field, cursor);
+  return STRNGIN(console, at, table.Rows[table.CurrentRow][table.CurrentCell], field, cursor);
 }
 
 }  // namespace

@@ -31,8 +31,8 @@ struct GridTable {
   int FirstVisibleCol = 0;  // So many columns have scrolled off to the left.
 };
 
-// Draws the grid and edits it until Esc, one of F1 to F8 or an Alt key of the menu bar, which it returns. A digit typed
-// as the first key in a cell of numbers replaces what is there.
+// Draws the grid and edits it until Esc, one of F1 to F8 or an Alt key of the menu bar, which it returns. The first
+// digit typed in a cell of numbers replaces what is there, wherever the cursor stands in it.
 Key RowGrid(Console& console, GridTable& table);
 
 }  // namespace lapwell::placing

@@ -23,6 +23,10 @@ void WriteSortFile(const Disks& disks, std::string_view fileName, const PlacedLi
   Check(ReplaceFile(disks, SortFileName(fileName), bytes), kErrDiskFull);
 }
 
+bool RemoveSortFile(const Disks& disks, std::string_view fileName) {
+  return FileKillIfThere(disks, SortFileName(fileName)) == FileCode::Ok;
+}
+
 std::optional<PlacedList> ReadSortFile(const Disks& disks, std::string_view fileName,
                                        std::span<const SortEntry> finishers) {
   // That is one row more than there can be entrants, so a longer file is found out too.

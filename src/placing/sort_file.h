@@ -18,6 +18,9 @@ namespace lapwell::placing {
 void WriteSortFile(const Disks& disks, std::string_view fileName, const PlacedList& placed,
                    const std::set<RecordNumber>& tied);
 
+// Whether no sort file is left. It raises nothing: a file that will not go is the caller's to tell of.
+bool RemoveSortFile(const Disks& disks, std::string_view fileName);
+
 // Nothing for a file that no longer fits: one that ends within a row, or that does not list each of `finishers`
 // exactly once and nobody else. Times or entrants that changed since it was written thus never lose a finisher or
 // place someone without a time.

@@ -67,7 +67,7 @@ Step<Merge> RankStageEntries(Merge& merge) {
   if (leave == Leave::ToMain) return kToMain;
   if (!placed) return ShowMenu;
 
-  // An adjustment may have given a place that lies before or beyond those of its group.
+  // An adjustment may have changed the order within its group.
   SortByPlace(*placed);
   const std::string title = merge.Answers.EventName + "   " + merge.Answers.EventDate;
   scoring.Report =

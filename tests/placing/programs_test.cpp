@@ -126,8 +126,61 @@ TEST(Placer, AFailedSortFileKeepsTheAdjustedPlacesForTheResults) {
     EXPECT_EQ(desk.File(".TXT"), "none");
     desk.Type("<Enter>");
     EXPECT_EQ(desk.Listed(), "1:1 1:2 3:3 4:4 ");
-    EXPECT_EQ(desk.File(".sor"), "earlier");
+    EXPECT_EQ(desk.File(".sor"), "none");
   }
+}
+
+// The order of an earlier run is kept, then settled otherwise on a disk that takes no sort file.
+TEST(Placer, AnOrderThatCouldNotBeKeptLeavesNoOlderOneToBeOffered) {
+  const struct {
+    FileFault Fault;
+    std::string Told;
+    bool OlderLeft;
+  } cases[] = {
+      {{.Only = FileCall::Write, .Code = FileCode::Short, .Lasting = true}, "settling again", false},
+      {{.Only = FileCall::Rename, .Code = FileCode::DeviceFault}, "settling again", false},
+      {{.PathEnd = ".sor", .Code = FileCode::WriteProtected, .Lasting = true}, "answer NO", true},
+  };
+  for (const auto& [fault, told, olderLeft] : cases) {
+    RaceDesk desk(RoadRace(), Runners({10, 10, 20, 20}));
+    desk.PutArrivals({1, 2, 3, 4});
+    desk.Run(kAdjusted);
+    desk.Type("<Down>1<F7><F7>");
+    const std::string older = desk.File(".sor");
+    ASSERT_EQ(desk.Listed(), "1:1 1:2 3:3 4:4 ");
+
+    desk.Type("<Enter><Enter><Tab><Enter>");
+    desk.Files().Inject(fault);
+    desk.Type("<F7><F7>");
+    EXPECT_THAT(desk.Text(), HasSubstr("Try Again")) << told;
+    desk.Type("<Tab><Enter>");
+    EXPECT_THAT(desk.Text(), AllOf(HasSubstr("order was not kept"), HasSubstr(told))) << told;
+    desk.Files().Heal();
+    desk.Type("<Enter>");
+    EXPECT_EQ(desk.Listed(), "1:1 2:2 3:3 4:4 ") << told;
+    EXPECT_EQ(desk.File(".sor"), olderLeft ? older : "none") << told;
+
+    desk.Type("<Enter><Enter>");
+    EXPECT_EQ(desk.Text().find("Use sort file") != std::string::npos, olderLeft) << told;
+    EXPECT_EQ(desk.Text().find("PLACING ADJUSTMENT SCREEN") != std::string::npos, !olderLeft) << told;
+  }
+}
+
+// Bibs 2 and 3 tie for places 2 and 3.
+TEST(Placer, ANewPlaceMustBeOneOfItsTiesAndItsFirstDigitReplacesTheCell) {
+  RaceDesk desk(RoadRace(), Runners({10, 20, 20, 30}));
+  desk.PutArrivals({1, 2, 3, 4});
+  desk.Run(kAdjusted);
+  for (const char* refused : {"1", "4", "<Right>12", "<Right><Right>0"}) {
+    const int bells = desk.Bells;
+    desk.Type(std::string("<Ctrl+PgUp>") + refused + "<Down>2<F7>");
+    EXPECT_EQ(desk.Bells, bells + 1) << refused;
+    EXPECT_THAT(desk.Row(25), HasSubstr("new places in this tie are 2 to 3")) << refused;
+    EXPECT_EQ(desk.Cursor().At, (Position{9, 19})) << refused;
+    EXPECT_THAT(desk.Row(10), HasSubstr("│    3 │    2 │")) << refused;
+  }
+  desk.Type("<Right><Right>3<F7>");
+  EXPECT_EQ(desk.Listed(), "1:1 2:3 3:2 4:4 ");
 }
 
 TEST(Placer, ABibThatStandsTwiceInTheAutoPlacingFileIsPlacedOnceWhereItsTimeIs) {
@@ -357,7 +410,7 @@ TEST(Placer, WhateverFileCallFailsTheOperatorIsToldAndEachFileIsWhole) {
       desk.Files().Stop(Crash::PowerCut);
       EXPECT_TRUE(desk.Listed() == "1:1 2:2 3:3 " || (told && desk.Listed() == "earlier")) << desk.Text();
       EXPECT_TRUE(desk.File(".sor") == "   12      23      3   4" ||
-                  ((told || autoFile) && desk.File(".sor") == "earlier"));
+                  ((told || autoFile) && desk.File(".sor") == "earlier") || (told && desk.File(".sor") == "none"));
       return struck;
     });
   }

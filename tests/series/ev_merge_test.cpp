@@ -119,6 +119,7 @@ TEST(EvMerge, TheOptionsDecideThePlacesOverallAndByCategory) {
       {"<Tab><Tab><Tab><Up><Enter>", "1#7 2 2 4#4 1#7 1 1 3#4 "},
       {"<Tab><Tab><Tab><Up><Tab><Tab><Down><Enter>", "1#7 2 2 3#4 1#7 1 1 2#4 "},
       {"<Tab><Tab><Tab><Down><Enter><Down>2<F7>", "1#7 2 2 4#4 1#7 1 1 3#4 "},
+      {"<Tab><Tab><Tab><Down><Enter>1<F7>2<Down>2<F7>", "1#7 2 2 4#4 1#7 1 1 3#4 "},  // The tie has places 2 and 3.
       {"<Tab><Up><Tab><Down><Enter>", "1#7 2 3 4#4 "},
       {"<Tab><Down><Tab><Down><Enter><Down><Down> <Up> <Enter>", "1 2 3#4 1#7 "},
   };

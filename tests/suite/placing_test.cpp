@@ -62,6 +62,27 @@ TEST(TeamScoring, ATeamThatIsNotListedTakesNoTeamPlace) {
   EXPECT_THAT(window.Text(), HasSubstr("RIVERSIDE  TEAM PLACE: 2 "));
 }
 
+TEST(FinalPlacing, ATieIsSettledWithinItsOwnPlaces) {
+  const TempFolder races;
+  PutRace(
+      races, MakeEvent({.EventName = "Hill Run"}),
+      {{"1", "ANN", "", "", "10"}, {"2", "BEA", "", "", "20"}, {"3", "CAT", "", "", "20"}, {"4", "DOT", "", "", "30"}});
+  SuiteWindow window(races);
+  window.Type("fRACE<Enter>");
+  window.Await("Send Output To");
+  window.Type("<Tab><Tab><Tab><Down><Enter>");
+  window.Await("PLACING ADJUSTMENT SCREEN");
+  const std::string first = window.Row(9).find("BEA") != std::string::npos ? "BEA" : "CAT";
+  window.Type("1<F7>");
+  window.Await("new places in this tie are 2 to 3");
+  // The 3 takes the place of the 1 that the cursor stood within, and the 2 typed below is still there.
+  window.Type("<Down>2<Up><Right><Right>3<F7>");
+  window.Await("* * * END * * *");
+  EXPECT_THAT(window.Row(5), testing::StartsWith("       2"));
+  EXPECT_THAT(window.Row(6), testing::AllOf(testing::StartsWith("       3"), HasSubstr(first)));
+  EXPECT_THAT(window.Row(7), testing::AllOf(testing::StartsWith("       4"), HasSubstr("DOT")));
+}
+
 // The programs may write files of 20 blocks of 512 bytes, which hold what a switch of program carries, but the sort
 // file of 1500 finishers needs 12000 bytes.
 TEST(FinalPlacing, ADiskThatIsFullForTheSortFileStillGetsTheResults) {

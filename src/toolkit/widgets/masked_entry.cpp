@@ -66,6 +66,11 @@ struct Entry {
     Offset = static_cast<int>(back == std::string::npos || (forward && on != std::string::npos) ? on : back);
   }
 
+  void Empty() {
+    Value.assign(Value.size(), ' ');
+    MoveTo(0, true);
+  }
+
   void Delete() {
     Value.insert(RunEnd(), 1, ' ');
     Value.erase(Offset, 1);
@@ -89,6 +94,9 @@ bool Type(Console& console, Entry& entry, Key key) {
   entry.MoveTo(entry.Offset + 1, true);
   return false;
 }
+
+// Changes nothing but the cursor.
+bool MovesOnly(Key key) { return key == KeyName::Left || key == KeyName::Right || key == KeyName::Ins; }
 
 // Whether the key ends the entry.
 bool Handle(Console& console, Entry& entry, Key key) {
@@ -138,6 +146,7 @@ Key STRNGIN(Console& console, Position at, std::string& value, const MaskedField
   Entry entry{value, field, cursor.Insert};
   entry.MoveTo(cursor.Position < 1 || cursor.Position > std::ssize(value) ? 0 : cursor.Position - 1, true);
   bool held = false;
+  bool replaces = field.FirstDigitReplaces;
   const auto hold = [&](bool now) {
     if (std::exchange(held, now) != now && field.Held) field.Held(now);
   };
@@ -145,6 +154,8 @@ Key STRNGIN(Console& console, Position at, std::string& value, const MaskedField
     VidChars(console, value, at);
     Cursor(console) = {{at.Row, at.Col + entry.Offset}, true, cursor.Insert ? video.Insert : video.Overwrite};
     const Key key = WaitKeyOrAlt(console);
+    if (replaces && key.IsPrintable() && IsDigit(key.Char())) entry.Empty();
+    replaces = replaces && MovesOnly(key);
     const bool ends = Handle(console, entry, key);
     const std::optional<std::string> finished = Finished(value, field.EntryMask.front());
     if (held && finished) hold(false);

@@ -24,6 +24,8 @@ struct MaskedField {
   std::string Letters;
   bool AutoAdvance = false;     // A character typed into the last position ends the entry.
   bool KeypadSignsEnd = false;  // Keypad + and - end it too, and are not typed.
+  // A digit typed before anything but a move of the cursor empties the field first, and goes to its first position.
+  bool FirstDigitReplaces = false;
 
   // Told true when a key that would end the entry is refused for the value, and false once the value could be left
   // again, so that the caller can say why. The bell rings either way.
