@@ -2,7 +2,6 @@
 
 #include "toolkit/failure.h"
 #include "toolkit/storage/item_file.h"
-#include "toolkit/text.h"
 
 namespace lapwell {
 namespace {
@@ -84,16 +83,6 @@ void ExpectLayout(ItemReader& items, const ColumnLayout& layout) {
     expect(column.ColWidth);
     expect(static_cast<int>(column.Kind));
   }
-}
-
-// Leaves exactly the entries that are written, and counts them.
-void TrimCatList(EventSettings& settings) {
-  FitCatList(settings);
-  CatList& list = settings.CatList;
-  list.Ages.resize(settings.AgeCat ? settings.NumCat : 0);
-  list.Codes.resize(settings.DesignOwn || settings.TeamsNamed ? settings.NumCat : 0);
-  settings.NumCat -= static_cast<int>(
-      std::erase_if(list.Codes, [](const CodedCategory& entry) { return NumericValue(entry.CatCode) == 0; }));
 }
 
 }  // namespace

@@ -65,4 +65,13 @@ void FitCatList(EventSettings& settings) {
   }
 }
 
+void TrimCatList(EventSettings& settings) {
+  FitCatList(settings);
+  CatList& list = settings.CatList;
+  list.Ages.resize(settings.AgeCat ? settings.NumCat : 0);
+  list.Codes.resize(settings.DesignOwn || settings.TeamsNamed ? settings.NumCat : 0);
+  settings.NumCat -= static_cast<int>(
+      std::erase_if(list.Codes, [](const CodedCategory& entry) { return NumericValue(entry.CatCode) == 0; }));
+}
+
 }  // namespace lapwell

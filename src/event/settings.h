@@ -93,4 +93,8 @@ void ReconcileSettings(EventSettings& settings);
 // an entry is missing or has an empty first field.
 void FitCatList(EventSettings& settings);
 
+// Leaves exactly the entries that the description file holds, and counts them in NumCat. A category of the event's own
+// design or a team is held only with a number: one whose code is blank or 0 is left out.
+void TrimCatList(EventSettings& settings);
+
 }  // namespace lapwell

@@ -10,10 +10,14 @@ namespace lapwell::setup {
 void DropForeignList(EventSettings& settings);
 
 // As the file will have them: without the categories and lists that other answers rule out, or that are too long
-// (whose count is then 0).
+// (whose count is then 0), and without the categories of the event's own design and the teams that have no number.
 EventSettings AsSaved(EventSettings settings);
 
 // Whether the operator asked for a list of categories that is too long to be kept.
 bool ListTooLong(const EventSettings& settings);
+
+// Whether the operator made a list of categories of the event's own design or of teams, and gave none of them a
+// number, so that the save keeps none.
+bool NoEntryNumbered(const EventSettings& settings);
 
 }  // namespace lapwell::setup

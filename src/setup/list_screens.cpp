@@ -90,9 +90,9 @@ int ChangeTotalDialog(Console& console, CatListType type, int total) {
                    {"desired, you may add or subtract from this number.  To leave the", {10, 9}},
                    {"number the same, press <ENTER>.   NOTE:  Since the maximum limit", {11, 9}},
                    {std::string(teams ? "of teams" : "of categories") +
-                        " is 200, entering a number greater than 200 will",
+                        " is 200, a number greater than 200 is cut to 200, and",
                     {12, 9}},
-                   {"erase all data (if any) that has been entered thus far.", {13, 9}}},
+                   {"what has been entered thus far is kept.", {13, 9}}},
   };
   DIALBOX(console, dialog);
   return total;

@@ -92,7 +92,8 @@ bool PrintCodes(Copy& copy, bool teams) {
 bool PrintList(Copy& copy) {
   const CatListType type = WantedListType(copy.Settings);
   if (type == CatListType::None || copy.Settings.NumCat > kCategoryLimit) return true;
-  return type == CatListType::Ages ? PrintAges(copy) : PrintCodes(copy, type == CatListType::Teams);
+  if (type == CatListType::Ages) return PrintAges(copy);
+  return copy.Settings.NumCat == 0 || PrintCodes(copy, type == CatListType::Teams);
 }
 
 // False when the operator wants no more.
@@ -116,9 +117,9 @@ bool PrintCopy(Program& program, const EventSettings& settings, const std::vecto
 void PrintSettings(Program& program, const EventSettings& settings, PrintOptions& options) {
   if (PrinterSetupDialog(program, Window1(program.Console), options) != DialogResult::Ok) return;
 
-  // The list may have been asked for, or made longer, without a visit to its editor.
-  EventSettings saved = AsSaved(settings);
-  FitCatList(saved);
+  // The list as the save keeps it: it may have been asked for, or made longer, without a visit to its editor, and
+  // its entries without a number are left out.
+  const EventSettings saved = AsSaved(settings);
   const std::vector<SummaryLine> lines = SummaryLines(settings, CurrentFiling(program.Shared));
   for (int printed = 1; PrintCopy(program, saved, lines, options.PausePerPage); ++printed) {
     if (printed >= options.Copies || EscPressed(program.Console)) return;

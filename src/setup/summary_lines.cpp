@@ -90,7 +90,7 @@ void AddCategoryLines(Lines& lines, const EventSettings& settings, const std::st
   }
 }
 
-void AddTeamLines(Lines& lines, const EventSettings& settings, const std::string& note) {
+void AddTeamLines(Lines& lines, const EventSettings& asked, const EventSettings& settings) {
   using enum Question;
   const std::string basis = settings.TeamScoreBy == TeamScoreBy::Places ? "OVER-ALL PLACING of team members"
                                                                         : "ACCUMULATED TIMES of team members";
@@ -99,8 +99,11 @@ void AddTeamLines(Lines& lines, const EventSettings& settings, const std::string
       {TeamScoring, 2, "Number of team members used to calculate score: " + SignedText(settings.TeamMembers)});
   if (ListOffered(settings)) {
     lines.push_back({TeamScoring, 3, "Teams named?  YES ", kListHint});
+  } else if (NoEntryNumbered(asked)) {
+    // The save keeps no team without a number, so the event opens again with no list; its editor is still offered.
+    lines.push_back({TeamScoring, 3, "Teams named?  NO", "  (no team has a number yet; press <F2> to number them)"});
   } else {
-    lines.push_back({TeamScoring, 3, "Teams named?  NO" + note});
+    lines.push_back({TeamScoring, 3, "Teams named?  NO" + TooLongNote(asked)});
   }
 }
 
@@ -121,7 +124,7 @@ Lines SummaryLines(const EventSettings& asked, const FilingNames& filing) {
   const std::string scoring = teamEvent ? "YES, teams will be scored" : "NO";
   lines.push_back({Basics, 6, "Team Scoring(for cross-country running, etc.): " + scoring});
   if (teamEvent) {
-    AddTeamLines(lines, settings, TooLongNote(asked));
+    AddTeamLines(lines, asked, settings);
   } else {
     AddCategoryLines(lines, settings, TooLongNote(asked));
   }

@@ -8,6 +8,8 @@
 namespace lapwell::setup {
 namespace {
 
+using testing::HasSubstr;
+
 struct EditorDesk : SetupDesk {
   explicit EditorDesk(EventSettings settings, AutoNumbering numbering = {})
       : Settings(std::move(settings)), Numbering(numbering) {
@@ -98,6 +100,18 @@ TEST(ListEditor, ChangesTheTotal) {
   desk.Walk({{"<F5>0<Enter>", "T1"}, {"<F5>9<Esc><F5>", "made up of 1 teams"}});
   desk.Type("2<Enter>");
   EXPECT_EQ(desk.Team(2), CodedCategory{});
+}
+
+TEST(ListEditor, SaysThatATotalOver200IsCutTo200) {
+  EventSettings own = TeamMeet(1);
+  own.DesignOwn = true;
+  for (const auto& [settings, word] : {std::pair{TeamMeet(1), "teams"}, {own, "categories"}}) {
+    EditorDesk desk(settings);
+    desk.Type("<F5>");
+    EXPECT_THAT(desk.Row(12),
+                HasSubstr(std::string("of ") + word + " is 200, a number greater than 200 is cut to 200"));
+    EXPECT_THAT(desk.Row(13), HasSubstr("what has been entered thus far is kept."));
+  }
 }
 
 TEST(ListEditor, NumbersTheListUnlessTheNumbersWouldNotFit) {

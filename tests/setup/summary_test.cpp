@@ -8,6 +8,8 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 using testing::SizeIs;
 
 EventSettings WidestEvent() {
@@ -28,6 +30,17 @@ EventSettings WidestEvent() {
           .NumCat = 1,
           .DesignOwn = true,
           .CatList = {CatListType::DesignOwn, {}, {{"7", "CLUBS"}}}};
+}
+
+// Where the list editor shows its keys.
+constexpr std::string_view kListKeys = "<F5=CHANGE NUMBER>";
+
+std::string PrintedText(const PrintJob& job) {
+  std::string text;
+  for (const PrintedPage& page : job.Pages) {
+    for (const std::string& line : page) text += line + "\n";
+  }
+  return text;
 }
 
 std::vector<std::string> Rows(const EventSettings& settings) {
@@ -151,6 +164,49 @@ TEST(SummaryPage, ShowsAndPrintsTheSettingsAsTheyWillBeSaved) {
 
     desk.Walk({{"<F5>", "COMPLETE"}});
     EXPECT_EQ(WantedListType(desk.Saved()), CatListType::None);
+  }
+}
+
+TEST(SummaryPage, ShowsAndPrintsOnlyTheTeamsAndCategoriesThatHaveANumber) {
+  const struct {
+    std::optional<EventSettings> Opened;  // Otherwise a new event.
+    std::string_view Keys;                // Keys that leave the list with entries that have no number.
+    std::string_view Shown;
+    std::vector<std::string_view> Printed;
+    std::vector<std::string_view> LeftOut;
+  } cases[] = {
+      {TeamMeet(2), "<F2><F5>3<Enter><Ctrl+End>Hawks<F7>", "J. Teams named?  YES (To see", {"T1", "T2"}, {"Hawks"}},
+      {TeamMeet(2), "<F2><F5>3<Enter><Ctrl+End><Shift+Tab>0<Tab>Hawks<F7>", "J. Teams named?  YES", {"T2"}, {"Hawks"}},
+      {std::nullopt,
+       "Meet<Tab><Tab><Tab><Tab><Tab><Down><Enter><Enter><Tab>Hawks<F7>",
+       "J. Teams named?  NO  (no team has a number yet; press <F2> to number them)",
+       {"J. Teams named?  NO\n"},
+       {"Hawks", "Team Numbers"}},
+      {WidestEvent(),
+       "<F2><F5>2<Enter><Ctrl+End>SCHOOLS<F7>",
+       "O. Design-your-own Categories:  YES",
+       {"CLUBS"},
+       {"SCHOOLS"}},
+  };
+  for (const auto& [opened, keys, shown, printed, leftOut] : cases) {
+    SCOPED_TRACE(keys);
+    SetupDesk desk;
+    if (opened) {
+      desk.Open(*opened);
+    } else {
+      desk.BeginNew();
+    }
+    desk.Walk({{keys, shown}, {"<F2>", kListKeys}, {"<Esc><F4><Enter>", shown}});
+    const std::string before = PrintedText(desk.Printer.Jobs.at(0));
+    for (const std::string_view text : printed) EXPECT_THAT(before, HasSubstr(text));
+    for (const std::string_view text : leftOut) EXPECT_THAT(before, Not(HasSubstr(text)));
+
+    // The event opens again as it was printed.
+    desk.Walk({{"<F5>", "COMPLETE"}});
+    desk.Type("<Enter>");
+    desk.Open();
+    desk.Walk({{"<F4><Enter>", "SUMMARY PAGE"}});
+    EXPECT_EQ(PrintedText(desk.Printer.Jobs.at(1)), before);
   }
 }
 
