@@ -25,6 +25,10 @@ struct MaskedField {
   bool AutoAdvance = false;     // A character typed into the last position ends the entry.
   bool KeypadSignsEnd = false;  // Keypad + and - end it too, and are not typed.
 
+  // Whether the value as typed may leave the field; one that may not is held as seconds that are too long are.
+  // Nothing means any value that the mask leaves.
+  std::function<bool(std::string_view typed)> Accepts;
+
   // Told true when a key that would end the entry is refused for the value, and false once the value could be left
   // again, so that the caller can say why. The bell rings either way.
   std::function<void(bool held)> Held;
