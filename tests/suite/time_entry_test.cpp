@@ -124,6 +124,18 @@ TEST(TimeEntry, CanBeLeftWhileThereIsNoEntryFile) {
   EXPECT_THAT(Bibs(TimeRows(races)), testing::ElementsAre("1"));
 }
 
+// As the box of the test above says.
+TEST(TimeEntry, TheHelpSaysWhatBecomesOfTimesSavedBeforeThereAreEntrants) {
+  const TempFolder races;
+  SuiteWindow window(races);
+  window.Type("S");
+  window.Await("SPREADSHEET ENTRY");
+  window.Type("<F1>");
+  window.Await("HELP: SPREADSHEET ENTRY");
+  EXPECT_THAT(window.Text(), HasSubstr("are kept in the"));
+  EXPECT_THAT(window.Text(), testing::Not(HasSubstr("File not found")));
+}
+
 TEST(TimeEntry, OpensTimesOnlyUnderTheBibTheyWereTypedFor) {
   const TempFolder races;
   const Event relay = MakeEvent({.NumLegs = 3, .BlanksCode = {.Name = true, .Bib = true}});
