@@ -1,6 +1,7 @@
 #include "entry/card_screen.h"
 
 #include "entry/card_keys.h"
+#include "forms/columns.h"
 #include "forms/status.h"
 #include "toolkit/screen/display.h"
 #include "toolkit/screen/window.h"
@@ -15,6 +16,12 @@ constexpr Position kStatusLine{kScreenRows, 69};
 // The operator's own texts may be too long for their row.
 void DrawLabel(Console& console, std::string_view text, Position at) {
   VidPrint(console, text.substr(0, kScreenCols - at.Col + 1), at, Colour::MainScreen);
+}
+
+void DrawStatusLine(Console& console, const LoadedEvent& event) {
+  const std::string status = kVerticalLine + FitRight(event.Card.Record.Value - 1, 4) + "/" +
+                             std::to_string(event.Pages.EntryCount().Value - 1);
+  VidPrint(console, FitLeft(status, kScreenCols - kStatusLine.Col + 1), kStatusLine, Colour::InfoLine);
 }
 
 }  // namespace
@@ -38,9 +45,13 @@ void DrawCard(Console& console, const LoadedEvent& event) {
   for (int field = 0; field < event.Layout.NumLead; ++field) {
     VidPrint(console, FieldOf(event.Card.Text, event.Layout.Columns[field]), event.Form.Fields[field], Colour::Blanks);
   }
-  const std::string status = kVerticalLine + FitRight(event.Card.Record.Value - 1, 4) + "/" +
-                             std::to_string(event.Pages.EntryCount().Value - 1);
-  VidPrint(console, FitLeft(status, kScreenCols - kStatusLine.Col + 1), kStatusLine, Colour::InfoLine);
+  DrawStatusLine(console, event);
+}
+
+void ShowKeyLine(Console& console, const LoadedEvent& event, bool fieldHeld) {
+  const std::optional<std::string> held = fieldHeld ? HeldLine(event.Layout.Columns[event.Field].Kind) : std::nullopt;
+  VidPrint(console, FitLeft(held.value_or(std::string(kKeyHelp)), kScreenCols), {kScreenRows, 1}, Colour::InfoLine);
+  if (!held) DrawStatusLine(console, event);  // The reason is too long to leave room for it.
 }
 
 void DrawModeBox(Console& console, EntryMode mode) {

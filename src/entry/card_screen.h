@@ -11,6 +11,9 @@ void DrawForm(Console& console, const LoadedEvent& event, EntryMode mode);
 // The fields, and the status line that says which card this is.
 void DrawCard(Console& console, const LoadedEvent& event);
 
+// The key help line and the status line; or, while the field at the cursor is held, the reason in their place.
+void ShowKeyLine(Console& console, const LoadedEvent& event, bool fieldHeld);
+
 void DrawModeBox(Console& console, EntryMode mode);
 
 }  // namespace lapwell::entry

@@ -16,6 +16,7 @@ Key TypeIntoField(CardEntry& entry) {
   const Column& column = event.Layout.Columns[event.Field];
   MaskedField field = ColumnField(column, event.Settings);
   field.AutoAdvance = entry.AutoTerminate;
+  field.Held = [&](bool held) { ShowKeyLine(entry.Program.Console, event, held); };
 
   std::string text(FieldOf(event.Card.Text, column));
   const bool wasBlank = IsBlank(text);

@@ -173,8 +173,7 @@ OpenedEntryFile OpenEntryFile(const Disks& disks, std::string_view fileName, int
   const bool isNew = count.value_or(RecordNumber{}) == RecordNumber{};
   if (isNew) std::ignore = FileKill(disks, BibIndexName(fileName, 1));
   return {.Pages = EntryPages(disks, std::string(fileName), totalWidth, count.value_or(RecordNumber{})),
-          .IsNew = isNew,
-          .HeaderIsBlank = count == RecordNumber{}};
+          .IsNew = isNew};
 }
 
 }  // namespace lapwell

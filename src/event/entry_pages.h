@@ -86,8 +86,7 @@ class EntryPages {
 
 struct OpenedEntryFile {
   EntryPages Pages;
-  bool IsNew = false;          // Created now, or one that counts no records: it has no index to be missed.
-  bool HeaderIsBlank = false;  // An existing file that counts no records, not even its header.
+  bool IsNew = false;  // Created now, or one that counts no records: it has no index to be missed.
 };
 
 // A file that is missing or shorter than one record is created empty. That and one with a blank header are new, and

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "event/layout.h"
 #include "toolkit/text.h"
 
 namespace lapwell {
@@ -57,6 +56,16 @@ TimeGroup NormaliseTimeGroup(std::string_view typed) {
       FitLeft(TypedUnit(seconds / kNumericOne, hours > 0 || minutes > 0) + Decimals(seconds % kNumericOne, 4), 5);
   group.Value = Hundredths{hours * kHour + minutes * kMinute} + ParseSeconds(group.Seconds);
   return group;
+}
+
+bool IsSoundTimeUnit(ColumnKind kind, std::string_view typed) {
+  const auto points = std::ranges::count(typed, '.');
+  switch (kind) {
+    case ColumnKind::Hours:
+    case ColumnKind::Minutes: return points == 0;
+    case ColumnKind::Seconds: return points <= 1 && NumericValue(typed) < 60 * kNumericOne;
+    default: return true;
+  }
 }
 
 std::string TypedTimeText(const TimeGroup& group) { return ClockText(group.Hours, group.Minutes, group.Seconds); }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "event/layout.h"
 #include "event/numbers.h"
 
 namespace lapwell {
@@ -20,6 +21,11 @@ struct TimeGroup {
 
 // `typed` is the nine characters of the three fields.
 TimeGroup NormaliseTimeGroup(std::string_view typed);
+
+// Whether a typed hours, minutes or seconds field means the time that its normal form would show: hours and minutes
+// are whole, and seconds are below 60 with one point at most. Blanks are nothing typed; a field of another kind is
+// always sound.
+bool IsSoundTimeUnit(ColumnKind kind, std::string_view typed);
 
 // The group's own fields as a clock text.
 std::string TypedTimeText(const TimeGroup& group);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "forms/columns.h"
 #include "grid/grid_menu.h"
 #include "grid/places.h"
 #include "toolkit/screen/display.h"
@@ -21,11 +22,8 @@ std::string_view KeyLine(const GridChoice& choice) {
   return "   <F2=Insert Row>   <F6=Delete Row>   <F7=Save & Cont>   <F4=Repeat Search>    ";
 }
 
-std::string_view HeldLine(const Column& column) {
-  if (column.Kind == ColumnKind::Seconds) {
-    return "  NOT SAVED: seconds are 0 to 59.99, such as 7.25 or 07.25.  Correct them.  ";
-  }
-  return "  NOT SAVED: this cell must be put right before the grid can be left.  ";
+std::string CellHeldLine(const Column& column) {
+  return HeldLine(column.Kind).value_or("  NOT SAVED: this cell must be put right before the grid can be left.  ");
 }
 
 void FollowCursor(Editor& editor, PageRange page) {
@@ -72,7 +70,7 @@ void SetUpScreen(Editor& editor) {
 }
 
 void ShowKeyLine(Editor& editor, bool cellHeld) {
-  const std::string_view line = cellHeld ? HeldLine(editor.CursorColumn()) : KeyLine(editor.Sheet.Choice);
+  const std::string line = cellHeld ? CellHeldLine(editor.CursorColumn()) : std::string(KeyLine(editor.Sheet.Choice));
   VidPrint(editor.Program.Console, FitLeft(line, kScreenCols), {kScreenRows, 1}, Colour::InfoLine);
 }
 

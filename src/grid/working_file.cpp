@@ -24,10 +24,6 @@ std::optional<Editor> LoadTimes(Program& program, Habits& habits, const Event& e
 std::optional<Editor> LoadEntrants(Program& program, Habits& habits, const Event& event, const GridChoice& choice) {
   const std::string& fileName = program.Shared.FileName;
   OpenedEntryFile opened = OpenEntryFile(program.Disks, fileName, event.Layout.TotalWidth());
-  if (opened.HeaderIsBlank) {
-    ErrorBox(program.Reporter, {"", "      No records in Main Data File"}, HelpPage{12});
-    return std::nullopt;
-  }
   Sheet sheet{fileName, event, choice, WorkingFileSetup(event, choice), GridRows(std::move(opened.Pages))};
   std::optional<IndexBlock> index = OpenGridIndex(program, sheet, opened.IsNew);
   if (!index) return std::nullopt;

@@ -104,6 +104,38 @@ TEST(CardEditing, AFullFileSaysSoBeforeAnyKeyAndThenEditsItsLastEntrant) {
   EXPECT_EQ(card.Keys(), card.WantedKeys());
 }
 
+TEST(CardEditing, SaysWhyATimeCannotBeLeftUntilItIsPutRight) {
+  const struct {
+    const char* Keys;
+    const char* Reason;
+    Position At;
+    const char* Fix;
+    const char* Saved;
+  } cases[] = {
+      {"<Tab><Tab><Tab><Tab>75", "seconds are 0 to 59.99", kSeconds, "<Backspace>", "       7   "},
+      {"<Tab><Tab><Tab><Tab>345.5", "seconds are 0 to 59.99", kSeconds, "<Backspace><Backspace><Backspace><Backspace>",
+       "       5   "},
+      {"<Tab><Tab><Tab><Tab>1.2.3", "seconds are 0 to 59.99", kSeconds, "<Backspace>", "       1.23"},
+      {"<Tab><Tab>.5", "hours are whole numbers", {11, 54}, "<Backspace>", " 5:00:00   "},
+      {"<Tab><Tab><Tab>1.", "minutes are whole numbers", kMinutes, "<Del>", "    1:00   "},
+  };
+  for (const auto& [keys, reason, at, fix, saved] : cases) {
+    CardDesk card;
+    const std::string before = card.File();
+    card.Open(std::string(keys) + "<F7><PgDn><Esc>");
+    EXPECT_THAT(card.Desk.Row(25), HasSubstr(std::string("NOT SAVED: ") + reason)) << keys;
+    EXPECT_EQ(card.Desk.Cursor().At.Row, at.Row) << keys;
+    EXPECT_GE(card.Desk.Cursor().At.Col, at.Col) << keys;
+    EXPECT_EQ(card.File(), before) << keys;
+
+    card.Type(fix);
+    EXPECT_THAT(card.Desk.Row(25), HasSubstr("<F5=Continue>")) << keys;
+    EXPECT_EQ(card.Status(), "1/0") << keys;
+    card.Type("<F7>");
+    EXPECT_EQ(FieldOf(card.Saved().Record(kFirstEntrant), card.Event.Layout.FinalTimeText()), saved) << keys;
+  }
+}
+
 TEST(CardEditing, HasHelpBeforeAndOnTheCard) {
   CardDesk card;
   card.Desk.InstallHelp();

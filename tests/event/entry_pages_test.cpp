@@ -66,7 +66,7 @@ TEST(EntryPages, AFileWithAStrangeHeaderIsRefusedAndLeftAlone) {
     EXPECT_EQ(disks.Files->Get(kPath), header);
   }
   disks.Files->Put(kPath, std::string(10, '\0'));
-  EXPECT_TRUE(OpenEntryFile(disks, "EV1", 10).HeaderIsBlank);
+  EXPECT_TRUE(OpenEntryFile(disks, "EV1", 10).IsNew);
 
   PutEntrants(disks, Numbered(3));
   disks.Files->Inject({.Only = FileCall::Size});

@@ -110,19 +110,39 @@ TEST(GridKeys, GoNoFurtherThanTheFirstEmptyRowOfTimes) {
   }
 }
 
-TEST(GridKeys, SayWhyACellCannotBeLeftUntilItIsPutRight) {
+// Each is typed from the minutes of the first time (Left steps back into the hours, then to their first digit), and is
+// held with its reason until the cell is put right.
+TEST(GridKeys, SayWhyATimeCannotBeLeftUntilItIsPutRight) {
+  const struct {
+    const char* Keys;
+    const char* Reason;
+    const char* Fix;
+    const char* Saved;
+  } cases[] = {
+      {"12345", "seconds are 0 to 59.99", "<Backspace>", "  1234   "},
+      {"2260", "seconds are 0 to 59.99", "<Backspace>", "  2206   "},
+      {"2275", "seconds are 0 to 59.99", "<Backspace>", "  2207   "},
+      {"10345.5", "seconds are 0 to 59.99", "<Backspace><Backspace><Backspace><Backspace>", "  1005   "},
+      {"10..5", "seconds are 0 to 59.99", "<Backspace><Backspace><Backspace>5", "  1005   "},
+      {"101.2.3", "seconds are 0 to 59.99", "<Backspace>", "  1001.23"},
+      {"<Left><Left>.5", "hours are whole numbers", "<Backspace>", " 5       "},
+      {"<Left><Left>2.", "hours are whole numbers", "<Del>", " 2       "},
+      {"1.", "minutes are whole numbers", "<Del>", "   1     "},
+  };
   for (const std::string_view mode : {kTimes, kAll}) {
-    GridDesk desk(3);
-    desk.Open(mode);
-    desk.Type(mode == kTimes ? "1<Enter><Enter>" : "<Tab><Tab><Tab>");
-    desk.Type("12345<F7><Esc><Down>");
-    EXPECT_THAT(desk.Row(25), HasSubstr("seconds are 0 to 59.99")) << mode;
-    EXPECT_EQ(desk.File(".TM1"), "(missing)");
-    desk.Type("<Backspace>");
-    EXPECT_THAT(desk.Row(25), HasSubstr("<F7=Save & Cont>")) << mode;
-    desk.Type("<F7>");
-    if (mode == kTimes) {
-      EXPECT_EQ(desk.File(".TM1"), " 1              1  1234   ");
+    for (const auto& [keys, reason, fix, saved] : cases) {
+      GridDesk desk(3);
+      desk.Open(mode);
+      desk.Type(mode == kTimes ? "1<Enter><Enter>" : "<Tab><Tab><Tab>");
+      desk.Type(std::string(keys) + "<F7><Esc><Down>");
+      EXPECT_THAT(desk.Row(25), HasSubstr(std::string("NOT SAVED: ") + reason)) << mode << keys;
+      EXPECT_EQ(desk.File(".TM1"), "(missing)");
+      desk.Type(fix);
+      EXPECT_THAT(desk.Row(25), HasSubstr("<F7=Save & Cont>")) << mode << keys;
+      desk.Type("<F7>");
+      if (mode == kTimes) {
+        EXPECT_EQ(desk.File(".TM1"), std::string(" 1              1") + saved) << keys;
+      }
     }
   }
 }

@@ -102,7 +102,6 @@ TEST(GridFlow, AFileThatCannotBeEditedIsNamedAndLeftAlone) {
   } cases[] = {
       {".PRE", "0,\"5K\",\"\",1,0,0,0,0\r\n\"\"\r\n", kNames, "Preliminary Information file corrupted"},
       {"", std::string(200, 'x'), kNames, "The Main Data File or the time file"},
-      {"", std::string(200, ' '), kNames, "No records in Main Data File"},
       {".TM1", std::string(13 * 1611, ' '), kTimes, "The Main Data File or the time file"},
   };
   for (const auto& one : cases) {
@@ -113,6 +112,24 @@ TEST(GridFlow, AFileThatCannotBeEditedIsNamedAndLeftAlone) {
     desk.Type("<Enter>");
     EXPECT_EQ(desk.Cursor().At.Row, 8) << "in the name field";
     EXPECT_EQ(desk.File(one.Extension), one.Bytes);
+  }
+}
+
+// As card entry and time entry do, and the stale index is made anew.
+TEST(GridFlow, AnEntryFileWithABlankHeaderOpensAsANewOne) {
+  for (const std::string_view mode : {kNames, kAll}) {
+    GridDesk desk(3);
+    desk.Files().Put("/races/RACE", std::string(72, ' ') + desk.File("").substr(72));
+    desk.Open(mode);
+    EXPECT_FALSE(desk.Shows("No records")) << desk.Text();
+    EXPECT_EQ(desk.Status(), "1/0") << mode;
+    desk.Type("7<Tab>NEW ONE<F7><Esc><Enter>");
+    ASSERT_EQ(desk.Entrants().size(), 1) << mode;
+    EXPECT_THAT(desk.Entrants()[0], testing::StartsWith("   7NEW ONE")) << mode;
+
+    desk.Open(std::string(kTimes) + "7<Enter><Enter>2130<F7>");
+    EXPECT_FALSE(desk.Shows("CAN NOT BE FOUND")) << mode;
+    EXPECT_EQ(desk.FinalTimeOf(7), "21:30") << mode;
   }
 }
 

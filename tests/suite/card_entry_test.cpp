@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "event/entry_file.h"
 #include "kit/sample_events.h"
 #include "kit/suite_window.h"
 #include "toolkit/text.h"
@@ -74,6 +75,38 @@ TEST(CardEntry, AFileWithABlankHeaderAndNoIndexOpensAtOnce) {
   SaveAndLeave(window);
   EXPECT_THAT(races.Get("BLANK"), StartsWith(FitLeft(" 2", kWidth) + "   7NEW ONE"));
   EXPECT_TRUE(std::filesystem::exists(races / "BLANK.dx1"));
+}
+
+TEST(CardEntry, SaysWhyATimeCannotBeLeftUntilItIsPutRight) {
+  const struct {
+    const char* Keys;
+    const char* Reason;
+    const char* Fix;
+    const char* FinalTime;
+  } cases[] = {
+      {"<Tab><Tab><Tab><Tab>75", "seconds are 0 to 59.99", "<Backspace>", "       7   "},
+      {"<Tab><Tab><Tab><Tab>1.2.3", "seconds are 0 to 59.99", "<Backspace>", "       1.23"},
+      {"<Tab><Tab>.5", "hours are whole numbers", "<Backspace>", " 5:00:00   "},
+      {"<Tab><Tab><Tab>1.", "minutes are whole numbers", "<Del>", "    1:00   "},
+  };
+  for (const auto& [keys, reason, fix, finalTime] : cases) {
+    const TempFolder races;
+    PutRunners(races, "CARDS", 0);
+    SuiteWindow window(races);
+    OpenCards(window, "CARDS");
+    window.Await("1/0");
+    window.Type(std::string("7") + keys + "<F7>");
+    window.Await(std::string("NOT SAVED: ") + reason);
+    window.Type(fix);
+    window.Await("<F5=Continue>");
+    EXPECT_THAT(window.Text(), HasSubstr("1/0")) << keys;
+    SaveAndLeave(window);
+
+    const Event event = RoadRace();
+    const EntryFile entries = ReadEntryFile(races.AsDisks(), "CARDS", event.Layout.TotalWidth());
+    ASSERT_EQ(entries.EntryCount, RecordNumber{2}) << keys;
+    EXPECT_EQ(FieldOf(entries.Record(kFirstEntrant), event.Layout.FinalTimeText()), finalTime) << keys;
+  }
 }
 
 }  // namespace

@@ -78,16 +78,34 @@ TEST(TimeEntry, RowsFollowOneAnotherWhateverKeyMovesTheCursor) {
   EXPECT_THAT(Bibs(TimeRows(races)), testing::ElementsAre("1", "2"));
 }
 
-TEST(TimeEntry, SaysWhySecondsCannotBeLeftUntilTheyArePutRight) {
-  OpenRace race;
-  auto& [races, window] = race;
-  window.Type("1<Enter><Enter>12345<F7>");
-  window.Await("NOT SAVED: seconds are 0 to 59.99");
-  window.Type("<Backspace>");
-  window.Await("<F7=Save & Cont>");
-  window.Type("<F7><Esc><Enter>");
-  window.AwaitMenu();
-  EXPECT_EQ(TimeRows(races).at(0).Time, "  1234   ");
+// Each is typed from the minutes of the first time; Left goes back to the hours.
+TEST(TimeEntry, SaysWhyATimeCannotBeLeftUntilItIsPutRight) {
+  const struct {
+    const char* Keys;
+    const char* Reason;
+    const char* Fix;
+    const char* Kept;
+  } cases[] = {
+      {"12345", "seconds are 0 to 59.99", "<Backspace>", "  1234   "},
+      {"2275", "seconds are 0 to 59.99", "<Backspace>", "  2207   "},
+      {"10345.5", "seconds are 0 to 59.99", "<Backspace><Backspace><Backspace><Backspace>", "  1005   "},
+      {"10..5", "seconds are 0 to 59.99", "<Backspace><Backspace><Backspace>5", "  1005   "},
+      {"101.2.3", "seconds are 0 to 59.99", "<Backspace>", "  1001.23"},
+      {"<Left><Left>.5", "hours are whole numbers", "<Backspace>", " 5       "},
+      {"1.", "minutes are whole numbers", "<Del>", "   1     "},
+  };
+  for (const auto& [keys, reason, fix, kept] : cases) {
+    OpenRace race;
+    auto& [races, window] = race;
+    window.Type(std::string("1<Enter><Enter>") + keys + "<F7>");
+    window.Await(std::string("NOT SAVED: ") + reason);
+    EXPECT_TRUE(TimeRows(races).empty()) << keys;
+    window.Type(fix);
+    window.Await("<F7=Save & Cont>");
+    window.Type("<F7><Esc><Enter>");
+    window.AwaitMenu();
+    EXPECT_EQ(TimeRows(races).at(0).Time, kept) << keys;
+  }
 }
 
 TEST(TimeEntry, CanBeLeftWhileThereIsNoEntryFile) {
@@ -104,6 +122,18 @@ TEST(TimeEntry, CanBeLeftWhileThereIsNoEntryFile) {
   window.Type("<Enter>");
   window.AwaitMenu();
   EXPECT_THAT(Bibs(TimeRows(races)), testing::ElementsAre("1"));
+}
+
+// As the box of the test above says.
+TEST(TimeEntry, TheHelpSaysWhatBecomesOfTimesSavedBeforeThereAreEntrants) {
+  const TempFolder races;
+  SuiteWindow window(races);
+  window.Type("S");
+  window.Await("SPREADSHEET ENTRY");
+  window.Type("<F1>");
+  window.Await("HELP: SPREADSHEET ENTRY");
+  EXPECT_THAT(window.Text(), HasSubstr("are kept in the"));
+  EXPECT_THAT(window.Text(), testing::Not(HasSubstr("File not found")));
 }
 
 TEST(TimeEntry, OpensTimesOnlyUnderTheBibTheyWereTypedFor) {

@@ -40,7 +40,9 @@ std::optional<std::string> AlignedSeconds(std::string_view value) {
 }
 
 // The value as it leaves the field; nothing when it may not.
-std::optional<std::string> Finished(std::string_view value, char firstCode) {
+std::optional<std::string> Finished(std::string_view value, const MaskedField& field) {
+  if (field.Accepts && !field.Accepts(value)) return std::nullopt;
+  const char firstCode = field.EntryMask.front();
   if (firstCode == '#') return FitRight(TrimCtl(value, Trim::Right), value.size());
   if (firstCode != '@') return std::string(value);
   const std::optional<std::string> seconds = AlignedSeconds(value);
@@ -134,7 +136,7 @@ bool Handle(Console& console, Entry& entry, Key key) {
 
 std::optional<std::string> LeavingValue(std::string_view value, const MaskedField& field) {
   if (field.EntryMask.empty()) return std::string();
-  return Finished(FitLeft(value, field.EntryMask.size()), field.EntryMask.front());
+  return Finished(FitLeft(value, field.EntryMask.size()), field);
 }
 
 Key STRNGIN(Console& console, Position at, std::string& value, const MaskedField& field, EntryCursor& cursor) {
@@ -157,7 +159,7 @@ Key STRNGIN(Console& console, Position at, std::string& value, const MaskedField
     if (replaces && key.IsPrintable() && IsDigit(key.Char())) entry.Empty();
     replaces = replaces && MovesOnly(key);
     const bool ends = Handle(console, entry, key);
-    const std::optional<std::string> finished = Finished(value, field.EntryMask.front());
+    const std::optional<std::string> finished = Finished(value, field);
     if (held && finished) hold(false);
     if (!ends) continue;
     if (finished) {

@@ -27,6 +27,10 @@ struct MaskedField {
   // A digit typed before anything but a move of the cursor empties the field first, and goes to its first position.
   bool FirstDigitReplaces = false;
 
+  // Whether the value as typed may leave the field; one that may not is held as seconds that are too long are.
+  // Nothing means any value that the mask leaves.
+  std::function<bool(std::string_view typed)> Accepts;
+
   // Told true when a key that would end the entry is refused for the value, and false once the value could be left
   // again, so that the caller can say why. The bell rings either way.
   std::function<void(bool held)> Held;
