@@ -31,7 +31,8 @@ enum class Extension { Cut, Keep };
 // Makes the names the current event: sets DirName and FileName.
 void TakeFiling(SharedBlock& shared, const FilingNames& names, Extension extension);
 
-// "Name of File: ", 8 characters, and "Drive/Directory: ", 32 characters, in areas that begin at `at`.
+// "Name of File: ", 8 characters wide, and "Drive/Directory: ", 32 characters wide, in areas that begin at `at`. Both
+// take a text of any length, and scroll it.
 Field FileNameField(Position at, std::string& name);
 Field DirectoryField(Position at, std::string& directory);
 
