@@ -26,6 +26,10 @@ std::string AsDirName(std::string_view typed) {
   return directory;
 }
 
+void RequireFileName(const FilingNames& names) {
+  if (IsBlank(WithoutExtension(names.Name))) Raise(kErrNoFileName);
+}
+
 void TakeFiling(SharedBlock& shared, const FilingNames& names, Extension extension) {
   shared.DirName = AsDirName(names.Directory);
   shared.FileName = shared.DirName + (extension == Extension::Cut ? WithoutExtension(names.Name) : names.Name);

@@ -6,6 +6,7 @@
 
 #include "errors/error_boxes.h"
 #include "handover/shared_block.h"
+#include "toolkit/failure.h"
 #include "toolkit/widgets/dialog.h"
 
 namespace lapwell {
@@ -25,6 +26,12 @@ inline FilingNames CurrentFiling(const SharedBlock& shared) {
 
 // A typed directory without trailing blanks and, unless it is empty, ending in a separator.
 std::string AsDirName(std::string_view typed);
+
+// A filing dialog whose name field was left empty.
+inline constexpr ErrorNumber kErrNoFileName{157};
+
+// Raises kErrNoFileName unless the name field names a file.
+void RequireFileName(const FilingNames& names);
 
 enum class Extension { Cut, Keep };
 
