@@ -23,6 +23,7 @@ const std::vector<ErrorRow>& CommonRows() {
        {"", "    Can't access index file.", "May be a drive problem or the index",
         "  file may need to be re-indexed."}},
       {{53, 202}, {"", "           File not found"}},
+      {{157}, {"", "        A file name is needed."}},
       {{75, 76, 203}, {"", "           Path not found"}},
       {{215}, {"", "           Invalid drive"}},
       {{67, 204},

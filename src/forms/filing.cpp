@@ -1,10 +1,18 @@
 #include "forms/filing.h"
 
+#include <limits>
+
 #include "toolkit/screen/display.h"
 #include "toolkit/storage/paths.h"
 #include "toolkit/text.h"
 
 namespace lapwell {
+namespace {
+
+// A name or a path may be as long as the disk allows; the disk says when it is too long.
+constexpr int kAnyLength = std::numeric_limits<int>::max();
+
+}  // namespace
 
 std::string BaseName(std::string_view fileName, std::string_view dirName) {
   return std::string(fileName.substr(fileName.starts_with(dirName) ? dirName.size() : 0));
@@ -18,15 +26,22 @@ std::string AsDirName(std::string_view typed) {
   return directory;
 }
 
+void RequireFileName(const FilingNames& names) {
+  if (IsBlank(WithoutExtension(names.Name))) Raise(kErrNoFileName);
+}
+
 void TakeFiling(SharedBlock& shared, const FilingNames& names, Extension extension) {
   shared.DirName = AsDirName(names.Directory);
   shared.FileName = shared.DirName + (extension == Extension::Cut ? WithoutExtension(names.Name) : names.Name);
 }
 
-Field FileNameField(Position at, std::string& name) { return {"Name of File: ", {at.Row, at.Col, at.Col + 9}, name}; }
+Field FileNameField(Position at, std::string& name) {
+  return {.Label = "Name of File: ", .Area = {at.Row, at.Col, at.Col + 9}, .Answer = name, .Holds = kAnyLength};
+}
 
 Field DirectoryField(Position at, std::string& directory) {
-  return {"Drive/Directory: ", {at.Row, at.Col, at.Col + 33}, directory};
+  return {
+      .Label = "Drive/Directory: ", .Area = {at.Row, at.Col, at.Col + 33}, .Answer = directory, .Holds = kAnyLength};
 }
 
 Dialog FilingInformation(const Console& console, FilingNames& names, const Caption& prompt, HelpPage help) {

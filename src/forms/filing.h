@@ -6,6 +6,7 @@
 
 #include "errors/error_boxes.h"
 #include "handover/shared_block.h"
+#include "toolkit/failure.h"
 #include "toolkit/widgets/dialog.h"
 
 namespace lapwell {
@@ -26,12 +27,19 @@ inline FilingNames CurrentFiling(const SharedBlock& shared) {
 // A typed directory without trailing blanks and, unless it is empty, ending in a separator.
 std::string AsDirName(std::string_view typed);
 
+// A filing dialog whose name field was left empty.
+inline constexpr ErrorNumber kErrNoFileName{157};
+
+// Raises kErrNoFileName unless the name field names a file.
+void RequireFileName(const FilingNames& names);
+
 enum class Extension { Cut, Keep };
 
 // Makes the names the current event: sets DirName and FileName.
 void TakeFiling(SharedBlock& shared, const FilingNames& names, Extension extension);
 
-// "Name of File: ", 8 characters, and "Drive/Directory: ", 32 characters, in areas that begin at `at`.
+// "Name of File: ", 8 characters wide, and "Drive/Directory: ", 32 characters wide, in areas that begin at `at`. Both
+// take a text of any length, and scroll it.
 Field FileNameField(Position at, std::string& name);
 Field DirectoryField(Position at, std::string& directory);
 

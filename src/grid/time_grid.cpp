@@ -89,6 +89,7 @@ Next AskEvent(Run& run) {
                       std::exchange(run.FirstDialog, false) ? Afterwards::StayOnScreen : Afterwards::RestoreScreen);
   if (result == kViewDirectory) return ToChooser(run, ProgCode::PickForTimeGrid);
   if (result != DialogResult::Ok) return YesNoBox(console, Question::ReturnToMain) ? ToMainMenu(run) : AskEvent;
+  RequireFileName(names);
   TakeFiling(shared, names, Extension::Cut);
   return ReadEvent;
 }
@@ -126,6 +127,7 @@ Next OpenAnother(Run& run) {
   FilingNames names = CurrentFiling(shared);
   GridChoice choice = run.Choice;
   const DialogResult result = EntryModeDialog(console, names, choice, OpeningFocus::FileName);
+  if (result == DialogResult::Ok) RequireFileName(names);
   if (result == DialogResult::Cancel || !SaveGrid(*run.Editor)) return Edit;
   if (result == kViewDirectory) {
     shared.SavedSetting1 = run.Choice.BibColumn;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "event/bib_index.h"
+#include "event/drafts.h"
 #include "event/event_file.h"
 #include "event/event_hold.h"
 #include "forms/status.h"

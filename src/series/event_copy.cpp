@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "event/bib_index.h"
+#include "event/drafts.h"
 #include "event/event_file.h"
 #include "event/time_file.h"
 #include "platform/code_page.h"

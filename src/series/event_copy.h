@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "event/drafts.h"
 #include "event/layout.h"
 #include "event/progress.h"
 #include "platform/drives.h"
@@ -22,9 +23,6 @@ bool EventExists(const Disks& disks, std::string_view path);
 // header counts nothing is not found; one that holds less than it counts raises kErrShortRead.
 void CopyEntries(const Disks& disks, std::string_view source, std::string_view destination, const ColumnLayout& layout,
                  const Progress& progress = {});
-
-// The name under which an event is made, so that no failure or stop leaves half of one under its proper name.
-inline std::string DraftName(std::string_view path) { return std::string(path) + ".$$$"; }
 
 // Puts the draft in the place of whatever the event holds, and may be called again after a failure or a stop until it
 // succeeds. The event's description goes first, so that meanwhile no program takes what is left for an event; its

@@ -1,5 +1,6 @@
 #include "shell/chooser_listing.h"
 
+#include "event/drafts.h"
 #include "toolkit/storage/directories.h"
 #include "toolkit/storage/file_search.h"
 #include "toolkit/storage/sorts.h"
@@ -26,6 +27,7 @@ std::vector<std::string> ListFiles(const Disks& disks, std::string_view wildcard
   std::vector<std::string> names = FindNames(disks, wildcard, Find::Files, [&](const FileFacts& facts) {
     return readOnly == ReadOnlyFiles::Listed || !facts.IsReadOnly();
   });
+  std::erase_if(names, [](const std::string& name) { return IsDraftFile(name); });
   SortFarRecords(names, [](const std::string& a, const std::string& b) { return KeyBefore(UpCase(a), UpCase(b)); });
   return names;
 }

@@ -13,7 +13,7 @@ namespace lapwell::shell {
 
 enum class ReadOnlyFiles { Listed, LeftOut };
 
-// Sorted by name, without regard to case.
+// Sorted by name, without regard to case. A draft's files are left out, being no event's.
 std::vector<std::string> ListFiles(const Disks& disks, std::string_view wildcard, ReadOnlyFiles readOnly);
 
 struct DirEntry {

@@ -7,6 +7,7 @@ namespace lapwell::grid {
 namespace {
 
 using testing::EndsWith;
+using testing::HasSubstr;
 
 std::vector<std::string> RelayTeam() {
   return {MakeRecord(Relay().Layout, {"1", "A", "", "", "", "101", "B", "", "", "", "201"})};
@@ -22,6 +23,19 @@ TEST(GridFlow, AnUntouchedNewEventCanBeSavedAndLeft) {
   EXPECT_EQ(desk.Files().Get("/races/NEW"), FitLeft(" 1", 72));
   EXPECT_EQ(desk.Shared.ProgCode, ProgCode::BackFromTimeGrid);
   EXPECT_EQ(desk.Shared.SavedSetting1 + desk.Shared.SavedSetting2, 0);
+}
+
+// On opening, and on File > Open with an event in the grid, which stays as it was.
+TEST(GridFlow, AnEmptyNameIsAskedForAgain) {
+  Desk desk;
+  WriteEventFile(desk.Disks(), "NEW", RoadRace().Settings);
+  desk.Start(RunTimeGrid, ProgramName::TimeGrid);
+  for (const char* keys : {"<Enter>", "<Enter>NEW<Enter>7<Alt+F>O <Tab>C:<Enter>"}) {
+    desk.Type(keys);
+    EXPECT_THAT(desk.Text(), HasSubstr("A file name is needed.")) << keys;
+  }
+  desk.Type("<Enter><F7>");
+  EXPECT_THAT(desk.Files().Get("/races/NEW").value_or(""), testing::StartsWith(" 2")) << "the typed row is kept";
 }
 
 TEST(GridFlow, SetUpGoesBackOneQuestionAtATime) {

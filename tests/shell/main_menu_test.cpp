@@ -137,6 +137,27 @@ TEST(MainMenu, FinalPlacingAsksAgainUntilItCanReadTheEvent) {
   }
 }
 
+// A name longer than its field, as the chooser gives it, scrolls there; the name typed is the one used.
+TEST(MainMenu, FinalPlacingTakesTheNameTypedOverALongerOne) {
+  const std::pair<std::string, std::optional<std::string>> cases[] = {{"SPRINGRA", std::nullopt},
+                                                                      {"SPRINGRACE", "Placer"}};
+  for (const auto& [typed, started] : cases) {
+    Desk desk;
+    PutEvent(desk.Disks(), "SPRINGRACE", RoadRace(), {});
+    desk.Shared.FileName = "C:\\SPRINGRACE";
+    desk.Shared.DirName = "C:\\";
+    Return(desk, ProgCode::PickedFile);
+    desk.Type("f");
+    EXPECT_THAT(desk.Row(10), HasSubstr("│◄RINGRACE │"));
+    desk.Type("<Tab>");
+    EXPECT_THAT(desk.Row(10), HasSubstr("│ SPRINGRA►│"));
+    desk.Type("<Shift+Tab>" + typed + "<Enter>");
+    EXPECT_EQ(desk.StartedProgram, started) << typed;
+    if (started) EXPECT_EQ(desk.Shared.FileName, "C:\\SPRINGRACE");
+    if (!started) EXPECT_THAT(desk.Text(), HasSubstr("File not found"));
+  }
+}
+
 TEST(MainMenu, GoesOnWhereItLeftForTheChooser) {
   for (const auto& [reply, code] : {std::pair{ProgCode::PickCancelled, ProgCode::FromMenu},
                                     std::pair{ProgCode::PickCancelledAlt, ProgCode::PickForMenuPlacing}}) {

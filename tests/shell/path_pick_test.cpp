@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "event/bib_index.h"
+#include "event/drafts.h"
+#include "event/event_file.h"
 #include "kit/desk.h"
 #include "kit/screen_text.h"
 #include "shell/chooser_lists.h"
@@ -214,6 +217,24 @@ TEST(PathPick, ANamePickedEarlierDoesNotHideTheNextDirectorysFiles) {
   EXPECT_THAT(desk.Row(10), HasSubstr("LOCKED.PRE"));
   desk.Type("<Tab> <Enter>");
   EXPECT_EQ(desk.Shared.ProgCode, ProgCode::PickCancelled) << "a read-only file is shown, but not offered";
+}
+
+// What a stop leaves of an event that was being made is no event, in any listing.
+TEST(PathPick, ListsNoDraft) {
+  for (const char* keys : {"", "*.*<Enter>", "<Tab> "}) {
+    Desk desk;
+    SetUpRaces(desk);
+    const std::string draft = DraftName("/races/C2");
+    for (const std::string& file : {draft, BibIndexName(draft, 1), EventFileName(draft)}) desk.Files().Put(file, "");
+    Open(desk, keys);
+    EXPECT_THAT(desk.Text(), Not(HasSubstr("$$$"))) << keys;
+    EXPECT_THAT(desk.Text(), HasSubstr("EV1.")) << keys;
+  }
+  Desk desk;
+  SetUpRaces(desk);
+  desk.Files().Put(EventFileName(DraftName("/races/C2")), "");
+  Open(desk, "<Tab> <Enter>");
+  EXPECT_EQ(desk.Shared.FileName, "C:\\EV1");
 }
 
 TEST(PathPick, LongNamesAreShownCutAndUsedWhole) {

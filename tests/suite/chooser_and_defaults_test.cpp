@@ -39,7 +39,7 @@ TEST(Suite, TheChoosersNameFieldLeavesWithEscAndGoesBackWithShiftTab) {
   window.Type("x<Tab><Enter>");
   window.AwaitMenu();
   window.Type("n");
-  window.Await("Name of File: │ SPRING");
+  window.Await("Name of File: │◄RINGRACE │");
 }
 
 // Any write beyond this many bytes fails as on a full disk.

@@ -54,5 +54,37 @@ TEST(Suite, ANewEventUnderTheNameOfTheSampleLeavesNoneOfItsEntrants) {
   EXPECT_EQ(window.AwaitEnd(), 0);
 }
 
+// The chooser gives a name longer than the name field, which shows it whole by scrolling; the name typed over it is the
+// one that the new event takes, and the longer one's event stays as it was.
+TEST(Suite, ANameTypedOverALongerPickedOneIsTheNameUsed) {
+  const TempFolder races;
+  for (const char* extension : {"", ".PRE", ".dx1"}) {
+    std::filesystem::copy(std::filesystem::path(LAPWELL_EXAMPLES_FOLDER) / (std::string("SPRING") + extension),
+                          races / (std::string("SPRINGRACE") + extension));
+  }
+  const std::vector<std::string> files{"SPRINGRACE", "SPRINGRACE.PRE", "SPRINGRACE.dx1"};
+  std::vector<std::string> before;
+  for (const std::string& name : files) before.push_back(races.Get(name));
+  SuiteWindow window(races);
+  window.Type("n");
+  window.Await("Name of File: │");
+  window.Type("<Tab><Tab><Tab><Enter>");
+  window.Await("Dirs/Drives");
+  window.Type("<Tab> <Enter>");
+  window.AwaitMenu();
+  window.Type("p<Enter>");
+  window.Await("Name of File: │◄RINGRACE │");
+  window.Type("SPRINGRA<Enter>");
+  window.Await("Teams to be scored?");
+  window.Type("Autumn 10K<Enter><Enter><F5>");
+  window.Await("saved under the file");
+  window.Type("<Enter>");
+  window.AwaitMenu();
+  EXPECT_THAT(races.Get("SPRINGRA.PRE"), HasSubstr("Autumn 10K"));
+  for (std::size_t i = 0; i < files.size(); ++i) EXPECT_EQ(races.Get(files[i]), before[i]) << files[i];
+  window.Type("<Esc><Enter>e");
+  EXPECT_EQ(window.AwaitEnd(), 0);
+}
+
 }  // namespace
 }  // namespace lapwell

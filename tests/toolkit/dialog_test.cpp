@@ -130,13 +130,22 @@ TEST(Dialog, TheTerminalShowsAFocusThatIsNoTextFieldAsABlock) {
   }
 }
 
-TEST(Dialog, ATextTooLongForItsFieldIsCutOnlyByAnEdit) {
-  for (const auto& [keys, name] :
-       {std::pair{"<Down><Left><Enter>", "overlong text"}, {"<Backspace><Enter>", "overl"}}) {
-    Sample sample(1, "overlong text");
-    EXPECT_THAT(sample.Row(3), HasSubstr("│ overlo │"));
-    sample.Type(keys);
-    EXPECT_EQ(sample.Given.Name, name);
+// What is typed comes back, even where it is the part of a longer text that the field showed.
+TEST(Dialog, ATextTooLongForItsFieldScrollsAndComesBackAsEdited) {
+  Sample sample(3, "overlong text");
+  EXPECT_THAT(sample.Row(3), HasSubstr("│ overlo►│"));
+  sample.Type("<Shift+Tab><Shift+Tab>");
+  EXPECT_THAT(sample.Row(3), HasSubstr("│◄g text │"));
+  EXPECT_EQ(sample.Cursor().At, (Position{3, 17}));
+
+  for (const auto& [keys, name] : {std::pair{"overlo<Enter>", "overlo"},
+                                   {"<Backspace><Enter>", "overlong tex"},
+                                   {"<Home>X<Enter>", "Xverlong text"},
+                                   {"<Left><Left>XY<Enter>", "overlong teXY"},
+                                   {"abcdefgh<Enter>", "abcdef"}}) {
+    Sample edited(1, "overlong text");
+    edited.Type(keys);
+    EXPECT_EQ(edited.Given.Name, name) << keys;
   }
 }
 

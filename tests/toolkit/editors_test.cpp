@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "kit/desk.h"
 #include "toolkit/screen/display.h"
 #include "toolkit/widgets/field_editor.h"
@@ -54,6 +56,32 @@ TEST(FieldEdit, RefusesAndEndsAsItIsSet) {
     desk.Start([&, with = settings](Program& program) { key = FieldEdit(program.Console, {1, 1}, text, with); });
     ASSERT_TRUE(desk.Ended()) << keys;
     EXPECT_EQ(std::tuple(text, key.Name(), desk.Bells), std::tuple(expected, exitKey, bells)) << keys;
+  }
+}
+
+// The field moves no more than it must to keep the cursor in it; the arrows beside it say where more of the text lies.
+TEST(FieldEdit, ScrollsATextLongerThanTheField) {
+  const std::tuple<std::string, std::string, std::string, std::string, int, int> cases[] = {
+      {"abcdefgh", "", "abcdefgh", " abcd►", 2, 0},
+      {"abcdefgh", "<End>", "abcdefgh", "◄efgh", 6, 0},
+      {"abcdefgh", "<End><Left><Left><Left><Left><Left>", "abcdefgh", "◄defg►", 2, 0},
+      {"abcdefgh", "<End>x<Home><Ins>y", "abcdefgh", " abcd►", 2, 1},
+      {"abcdefgh", "<End><Backspace><Backspace><Backspace><Backspace><Backspace>", "abc", " abc", 5, 0},
+      {"", "abcdefgh", "abcdef", "◄cdef", 6, 2},
+  };
+  for (const auto& [given, keys, edited, row, column, bells] : cases) {
+    Desk desk;
+    std::string text = given;
+    desk.Type(keys + "<Esc>");
+    std::optional<Position> cursor;
+    desk.Start([&](Program& program) {
+      FieldEdit(program.Console, {1, 2}, text, {.Width = 4, .Holds = 6, .BeepFull = true, .ScrollMarks = true});
+      cursor = desk.Cursor().At;
+    });
+    EXPECT_EQ(text, edited) << keys;
+    EXPECT_EQ(desk.Row(1), row) << keys;
+    EXPECT_EQ(cursor, (Position{1, column})) << keys;
+    EXPECT_EQ(desk.Bells, bells) << keys;
   }
 }
 

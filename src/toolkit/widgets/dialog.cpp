@@ -101,9 +101,13 @@ void DialogRun::Draw() {
   if (const auto* box = Focused<CheckBox>()) cursor.At = inside(box->At, 1);
   if (const auto* group = Focused<OptionGroup>()) cursor.At = inside(group->Options[group->Answer.Shown].At, 1);
   if (const auto* field = Focused<Field>()) {
-    const std::string text = field->Answer.Shown.substr(0, field->Area.Width());
-    VidPrint(console_, text, TextStart(*field), dialog_.Box.Colours.Bold);
-    cursor.At = inside(TextStart(*field), static_cast<int>(text.size()));
+    // As the editor will show it, with the cursor after the text.
+    const std::string& text = field->Answer.Shown;
+    const int length = static_cast<int>(text.size());
+    const int first = FirstShown(0, length, length, field->Area.Width());
+    DrawFieldText(console_, TextStart(*field), text, first, EditorSettings(*field, dialog_.Box.Colours.Normal));
+    VidPrint(console_, text.substr(first, field->Area.Width()), TextStart(*field), dialog_.Box.Colours.Bold);
+    cursor.At = inside(TextStart(*field), length - first);
   }
 }
 
@@ -188,25 +192,19 @@ bool DialogRun::MoveBetweenCheckBoxes(KeyName arrow) {
 // The first key acts on the text as a whole; the editor takes the rest. Returns Enter, Esc, Tab or Shift+Tab.
 Key DialogRun::Edit(Field& field, Key firstKey) {
   using enum KeyName;
-  const std::string shown = field.Answer.Shown.substr(0, field.Area.Width());
-  std::string text = shown;
+  std::string text = field.Answer.Shown;
   if (firstKey == Right && Allows(field.Mask, ' ')) text += ' ';
   if (firstKey == Backspace && !text.empty()) text.pop_back();
   if (firstKey.IsPrintable() && Allows(field.Mask, firstKey.Char())) text = firstKey.Char();
   if (field.UpperCase) text = UpCase(text);
 
   const int end = static_cast<int>(text.size()) + 1;
-  FieldSettings settings{.Width = field.Area.Width(),
-                         .Attribute = dialog_.Box.Colours.Normal,
-                         .Mask = field.Mask,
-                         .StartPos = firstKey == Home   ? 1
-                                     : firstKey == Left ? end - 1
-                                                        : end,
-                         .UpperCase = field.UpperCase,
-                         .TabExits = true};
+  FieldSettings settings = EditorSettings(field, dialog_.Box.Colours.Normal);
+  settings.StartPos = firstKey == Home ? 1 : firstKey == Left ? end - 1 : end;
+  settings.TabExits = true;
   SetInsertLock(console_, false);
   const Key exitKey = FieldEdit(console_, TextStart(field), text, settings);
-  if (shown == field.Answer.Shown || STRIP(text) != STRIP(shown)) field.Answer.Shown = STRIP(text);
+  field.Answer.Shown = STRIP(text);
   return exitKey;
 }
 

@@ -59,8 +59,8 @@ struct FieldArea {
   constexpr int Width() const { return Right - Left - 1; }
 };
 
-// An edited text comes back without blanks at its ends. One that is too long for the field is shown cut, and comes back
-// whole unless the operator changes it.
+// An edited text comes back without blanks at its ends. A text longer than the area scrolls in it, whole, with an arrow
+// at the side where more of it lies; what is typed is what comes back.
 struct Field {
   std::string Label;  // Ends two columns before the area.
   FieldArea Area;
@@ -68,6 +68,7 @@ struct Field {
   CharMask Mask = CharMask::FreeText;
   bool UpperCase = false;
   FrameStyle Frame = FrameStyle::Single;
+  int Holds = 0;  // The most characters that may be typed, where that is more than the area shows.
 };
 
 struct CheckBox {

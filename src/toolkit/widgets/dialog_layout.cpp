@@ -23,7 +23,7 @@ void Draw(Console& console, const Field& field, Attr attr) {
   const auto [row, left, right] = field.Area;
   DrawFrame(console, {row, left, row, right}, field.Frame, attr);
   VidPrint(console, field.Label, {row, left - static_cast<int>(field.Label.size()) - 1}, attr);
-  VidPrint(console, " " + FitLeft(field.Answer.Shown, field.Area.Width()) + " ", {row, left}, attr);
+  DrawFieldText(console, TextStart(field), field.Answer.Shown, 0, EditorSettings(field, attr));
 }
 
 void Draw(Console& console, const CheckBox& box, Attr attr) {
@@ -68,6 +68,15 @@ std::vector<Caption> Stacked(Position first, const std::vector<std::string>& tex
     first.Row += rowStep;
   }
   return captions;
+}
+
+FieldSettings EditorSettings(const Field& field, Attr attr) {
+  return {.Width = field.Area.Width(),
+          .Holds = field.Holds,
+          .Attribute = attr,
+          .Mask = field.Mask,
+          .UpperCase = field.UpperCase,
+          .ScrollMarks = true};
 }
 
 Rect HitArea(const Field& field) { return RowSpan(TextStart(field), field.Area.Width() + 1); }

@@ -14,6 +14,9 @@ Rect OptionArea(const Caption& option);
 
 inline Position TextStart(const Field& field) { return {field.Area.Row, field.Area.Left + 1}; }
 
+// How the field's text is shown and edited, in `attr`.
+FieldSettings EditorSettings(const Field& field, Attr attr);
+
 // The option that an arrow key leads to from the one shown. Up and Down run through the screen column by column, Left
 // and Right row by row, and both wrap round.
 int NearestOption(const OptionGroup& group, KeyName arrow);

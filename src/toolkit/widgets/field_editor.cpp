@@ -47,10 +47,12 @@ struct Editing {
   lapwell::Console& Console;
   std::string& Text;
   const FieldSettings& Settings;
+  int Capacity = 0;
   int Offset = 0;  // Of the cursor.
+  int First = 0;   // Shown.
 
   int Length() const { return static_cast<int>(Text.size()); }
-  bool IsFull() const { return Length() == Settings.Width; }
+  bool IsFull() const { return Length() >= Capacity; }
   bool StartsWord(int offset) const { return offset == 0 || (Text[offset] != ' ' && Text[offset - 1] == ' '); }
 
   void Refuse() const {
@@ -58,15 +60,14 @@ struct Editing {
   }
 };
 
-void Draw(const Editing& editing, Position at) {
+void Draw(Editing& editing, Position at) {
   Console& console = editing.Console;
-  std::string shown = editing.Text;
-  shown.resize(editing.Settings.Width, editing.Settings.PadChar);
-  VidPrint(console, shown, at, editing.Settings.Attribute);
+  editing.First = FirstShown(editing.First, editing.Offset, editing.Length(), editing.Settings.Width);
+  DrawFieldText(console, at, editing.Text, editing.First, editing.Settings);
 
   const VideoInfo video = VideoInit(console);
   const CursorShape overwrite = video.IsColour ? video.Overwrite : CursorShape{10, 13};
-  Cursor(console) = {.At = {at.Row, std::min(at.Col + editing.Offset, kScreenCols)},
+  Cursor(console) = {.At = {at.Row, std::min(at.Col + editing.Offset - editing.First, kScreenCols)},
                      .Visible = true,
                      .Shape = GetLockKeys(console).Insert ? video.Insert : overwrite};
 }
@@ -75,7 +76,7 @@ void Draw(const Editing& editing, Position at) {
 bool Type(Editing& editing, char c) {
   const FieldSettings& settings = editing.Settings;
   const bool inserts = GetLockKeys(editing.Console).Insert;
-  if (editing.Offset == settings.Width) {
+  if (editing.Offset == editing.Length() && editing.IsFull()) {
     if (settings.BeepFull) Bell(editing.Console);
     return false;
   }
@@ -138,12 +139,29 @@ std::optional<Key> Handle(Editing& editing, Key key) {
 
 bool Allows(CharMask mask, char c) { return (static_cast<unsigned>(mask) & static_cast<unsigned>(KindOf(c))) != 0; }
 
+int FirstShown(int first, int cursor, int length, int width) {
+  const int lastColumn = cursor < length ? width - 1 : width;
+  first = std::clamp(first, cursor - lastColumn, cursor);
+  return std::max(std::min(first, length - width), 0);
+}
+
+void DrawFieldText(Console& console, Position at, std::string_view text, int first, const FieldSettings& settings) {
+  std::string shown(text.substr(std::min<std::size_t>(first, text.size()), settings.Width));
+  shown.resize(settings.Width, settings.PadChar);
+  if (settings.ScrollMarks) {
+    const bool before = first > 0;
+    const bool after = first + settings.Width < static_cast<int>(text.size());
+    shown = (before ? '\x11' : ' ') + shown + (after ? '\x10' : ' ');
+    --at.Col;
+  }
+  VidPrint(console, shown, at, settings.Attribute);
+}
+
 Key FieldEdit(Console& console, Position at, std::string& text, const FieldSettings& settings) {
-  text = text.substr(0, settings.Width);
   if (settings.Width == 0) return {};
 
   const TextCursor before = Cursor(console);
-  Editing editing{console, text, settings};
+  Editing editing{console, text, settings, std::max({settings.Width, settings.Holds, static_cast<int>(text.size())})};
   editing.Offset = std::clamp(settings.StartPos - 1, 0, editing.Length());
   std::optional<Key> exitKey;
   for (Draw(editing, at); !exitKey; Draw(editing, at)) exitKey = Handle(editing, ReadEditingKey(console));
