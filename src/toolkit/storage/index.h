@@ -34,6 +34,7 @@ struct IndexBlock {
   TreePath Path;
   std::string Position;         // The key last sought or stepped to.
   bool LeftUnfinished = false;  // IndexOpen refused the file for the mark of IndexBegin.
+  FileCode OpenFailure = FileCode::Ok;  // Why IndexOpen failed with CannotOpen or CannotCreate, as the file layer said.
 };
 
 struct [[nodiscard]] IndexResult {
