@@ -113,8 +113,9 @@ TEST_F(BibIndex, TwoProgramsCanRebuildOneIndexAtOnce) {
   other.WorkTag = "2";
 
   const std::pair<FileCall, const char*> moments[] = {
-      {FileCall::Stat, "EV1.dx1"}, {FileCall::Open, ".new"},  {FileCall::Write, ".new"},     {FileCall::Sync, ".new"},
-      {FileCall::Close, ".new"},   {FileCall::Rename, ".new"}, {FileCall::SyncFolder, "/races"},
+      {FileCall::Stat, "EV1.dx1"},      {FileCall::Open, ".new"},  {FileCall::Write, ".new"},
+      {FileCall::Sync, ".new"},         {FileCall::Close, ".new"}, {FileCall::Rename, ".new"},
+      {FileCall::SyncFolder, "/races"},
   };
   for (const auto& [call, pathEnd] : moments) {
     for (const bool firstTime : {false, true}) {

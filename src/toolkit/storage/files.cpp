@@ -249,8 +249,8 @@ FileCode FileCopy(const Disks& disks, std::string_view source, std::string_view 
   FileResult<File> file = OpenHostFile(disks.Calls, at.Value.Path(), {.Lock = FileLock::Shared});
   if (file.Failed()) return file.Code;
   const FileResult<std::string> bytes = ReadFromStart(file.Value, std::string::npos);
-  const bool copied =
-      !bytes.Failed() && Replace(disks, destination, bytes.Value, at.Value.Facts->Modified, Rivals::Refused) == FileCode::Ok;
+  const bool copied = !bytes.Failed() && Replace(disks, destination, bytes.Value, at.Value.Facts->Modified,
+                                                 Rivals::Refused) == FileCode::Ok;
   return copied ? FileCode::Ok : FileCode::Short;
 }
 
