@@ -33,9 +33,9 @@ TEST(BibUpkeep, WarnsOfExactlyTheBibsThatAnotherCardHas) {
 TEST(BibUpkeep, AnotherEntrantsBibHoldsTheCardUntilItIsChangedOrCleared) {
   const Position bibField{11, 17};
   const char* const tries[] = {
-      "<PgDn>",  "<PgUp>",  "<Ctrl+PgUp>", "<Ctrl+PgDn>", "<F5>",  "<F7>", "<Esc>",
-      "<Alt+F>", "<Alt+E>", "<Alt+C>",     "<Alt+S>",     "<F3>",  "<F4>", "<Shift+F4>",
-      "<Tab>",   "<Enter>", "<Shift+Tab>", "<Home>",      "<End>", "<F8>", "<Alt+U>",
+      "<PgDn>",      "<PgUp>",  "<Ctrl+PgUp>", "<Ctrl+PgDn>", "<F5>",    "<F7>",       "<Esc>", "<Alt+F>",
+      "<Alt+E>",     "<Alt+C>", "<Alt+S>",     "<F3>",        "<F4>",    "<Shift+F4>", "<Tab>", "<Enter>",
+      "<Shift+Tab>", "<Home>",  "<End>",       "<F8>",        "<Alt+U>", "<Alt+J>",
   };
   for (const char* leave : tries) {
     CardDesk card(3);
