@@ -57,6 +57,7 @@ FileCode Replace(const Disks& disks, std::string_view name, std::string_view byt
   const Location& at = located.Value;
 
   // A rename asks for no right to the old file and heeds no lock on it, so it is held as any writer would hold it.
+  // Rivals that are allowed share the hold.
   const FileLock lock = rivals == Rivals::Refused ? FileLock::Exclusive : FileLock::Shared;
   FileResult<File> old;
   if (at.Facts) old = OpenHostFile(disks.Calls, at.Path(), {.Write = true, .Lock = lock});
