@@ -44,9 +44,12 @@ void PutCursor(CardEntry& entry, CardPlace place) {
 
 CardStep EditField(CardEntry& entry) {
   LoadedEvent& event = *entry.Event;
-  Key key = TypeIntoField(entry);
-  const bool refused = event.Layout.Columns[event.Field] == event.BibField() && !AcceptBib(entry);
-  if (refused && key != KeyName::Enter) key = KeyOf(KeyName::Tab);
+  const Key key = TypeIntoField(entry);
+  if (event.Layout.Columns[event.Field] == event.BibField() && !AcceptBib(entry)) {
+    // Another entrant's bib keeps the cursor until it is changed or cleared, so that no key carries it off the card.
+    PutCursor(entry, {event.Field});
+    return EditField;
+  }
 
   if (const std::optional<CardPlace> place = PlaceAfter(key, event.Field, event.Layout.Lead(), event.Jump)) {
     PutCursor(entry, *place);

@@ -14,6 +14,11 @@ RecordNumber RecordOf(const IndexResult& found) {
   return {found.Pointer <= static_cast<RecPtr>(kRecordLimit.Value) ? static_cast<int>(found.Pointer) : 0};
 }
 
+// The index may well be sound, and only the disk refuses it: that is what the operator is told.
+void RaiseIfWriteProtected(FileCode code) {
+  if (code == FileCode::WriteProtected) Raise(FileError(code));
+}
+
 std::vector<IndexEntry> KeysOf(const EntryFile& entries, const Column& column, const Progress& progress) {
   std::vector<IndexEntry> keys;
   for (RecordNumber record = kFirstEntrant; record <= entries.LastRecord(); ++record) {
@@ -37,7 +42,9 @@ std::string BibKey(Bib bib, RecordNumber record) {
 Bib BibOf(std::string_view record, const Column& column) { return {StrToInt(FieldOf(record, column))}; }
 
 IndexStatus OpenBibIndex(IndexBlock& index, const Disks& disks, std::string_view fileName, int bibColumn) {
-  return IndexOpen(index, disks, BibIndexName(fileName, bibColumn), kBibIndexShape);
+  const IndexStatus status = IndexOpen(index, disks, BibIndexName(fileName, bibColumn), kBibIndexShape);
+  RaiseIfWriteProtected(index.OpenFailure);
+  return status;
 }
 
 BibLookUp FindBib(IndexBlock& index, Bib bib) {
@@ -85,14 +92,13 @@ bool IndexMatches(IndexBlock& index, const EntryFile& entries, const Column& col
 RebuildResult RebuildBibIndex(const Disks& disks, std::string_view fileName, const ColumnLayout& layout, int bibColumn,
                               const Progress& progress) {
   const Column& column = layout.Nth(ColumnKind::Bib, bibColumn);
-  // The old index goes first: a missing one is noticed and made again, while a stale one would only lose bibs.
-  const std::string indexName = BibIndexName(fileName, bibColumn);
-  Check(FileKillIfThere(disks, indexName));
-
   const EntryFile entries = ReadEntryFile(disks, fileName, layout.TotalWidth());
   const IndexImage image = BuildIndex(kBibIndexShape, KeysOf(entries, column, progress));
   if (image.Status != IndexStatus::Ok) return {.Status = image.Status};
-  if (ReplaceFile(disks, indexName, image.Bytes) != FileCode::Ok) return {.Status = IndexStatus::CannotCreate};
+  // Another program may make the same index from the same entries meanwhile; either one's will do.
+  const FileCode replaced = ReplaceFile(disks, BibIndexName(fileName, bibColumn), image.Bytes, Rivals::Allowed);
+  RaiseIfWriteProtected(replaced);
+  if (replaced != FileCode::Ok) return {.Status = IndexStatus::CannotCreate};
   return {.NoEntries = entries.EntryCount < kHeaderRecord};
 }
 

@@ -24,7 +24,7 @@ std::string BibKey(Bib bib, RecordNumber record);
 // The bib as the index knows it: the digits that the field begins with.
 Bib BibOf(std::string_view record, const Column& column);
 
-// Creates an empty index where there is none.
+// Creates an empty index where there is none. A write-protected disk raises 219.
 IndexStatus OpenBibIndex(IndexBlock& index, const Disks& disks, std::string_view fileName, int bibColumn);
 
 struct [[nodiscard]] BibLookUp {
@@ -58,8 +58,9 @@ struct [[nodiscard]] RebuildResult {
   bool Failed() const { return NoEntries || Status != IndexStatus::Ok; }
 };
 
-// Makes the index anew from the entry file; it must not be open meanwhile. Once the old index is deleted, a failure
-// leaves none, rather than a part of one. A failed call on the entry file, or a failed deletion, raises 200 + its code.
+// Makes the index anew from the entry file, and puts it in place of the old one in one step: whatever call fails, and
+// whenever the machine stops, the index is the old one or the new one, whole. Programs that have the old one open go on
+// with it. A failed call on the entry file raises 200 + its code, as does a write-protected disk.
 RebuildResult RebuildBibIndex(const Disks& disks, std::string_view fileName, const ColumnLayout& layout, int bibColumn,
                               const Progress& progress = {});
 

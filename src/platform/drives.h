@@ -30,6 +30,7 @@ struct Disks {
   std::string ProgramFolder;  // Where the programs are installed, as a path that they can use.
   char Drive = 'C';
   std::array<std::string, kDriveLetters> Directories;  // Each drive's current one: "RACES\2026", or "" for its root.
+  std::string WorkTag = "0";  // In the names of this program's work files, so that no other program shares one.
 };
 
 bool DriveExists(const Disks& disks, char letter);

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "platform/code_page.h"
 #include "platform/host_printer.h"
@@ -77,6 +78,7 @@ int RunOnHost(std::string_view name, std::string_view firstProgram,
   const std::unique_ptr<Printer> printer = OpenHostPrinter(Setting("LAPWELL_PRINTER"), HostFileCalls());
 
   Machine machine{terminal, *printer, Disks{HostFileCalls(), std::move(*roots), ImportText(ProgramFolder())}};
+  machine.Disks.WorkTag = std::to_string(getpid());
   std::string message;
   CarryMachine(unpack, machine, message);
   machine.Switch = [&](std::string_view next, std::string_view nextMessage) {

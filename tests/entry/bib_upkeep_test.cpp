@@ -29,14 +29,47 @@ TEST(BibUpkeep, WarnsOfExactlyTheBibsThatAnotherCardHas) {
   }
 }
 
-TEST(BibUpkeep, AWarningStopsTheKeyAndLeavesTheIndexAlone) {
-  CardDesk card(3);
-  const std::string index = card.File(".dx1");
-  EXPECT_THAT(card.Open("2<PgDn>"), HasSubstr(kDuplicate));
-  card.Type("<Enter>");
-  EXPECT_EQ(card.Status(), "4/3");
-  EXPECT_EQ(card.Desk.Cursor().At, (Position{11, 26}));
-  EXPECT_EQ(card.File(".dx1"), index);
+// Whatever key would take the card away, to another card, to the disk or out of the program, it is held at its bib.
+TEST(BibUpkeep, AnotherEntrantsBibHoldsTheCardUntilItIsChangedOrCleared) {
+  const Position bibField{11, 17};
+  const char* const tries[] = {
+      "<PgDn>",      "<PgUp>",  "<Ctrl+PgUp>", "<Ctrl+PgDn>", "<F5>",    "<F7>",       "<Esc>", "<Alt+F>",
+      "<Alt+E>",     "<Alt+C>", "<Alt+S>",     "<F3>",        "<F4>",    "<Shift+F4>", "<Tab>", "<Enter>",
+      "<Shift+Tab>", "<Home>",  "<End>",       "<F8>",        "<Alt+U>", "<Alt+J>",
+  };
+  for (const char* leave : tries) {
+    CardDesk card(3);
+    const std::string entries = card.File();
+    const std::string index = card.File(".dx1");
+    EXPECT_THAT(card.Open("2<Tab>"), HasSubstr(kDuplicate));
+    card.Type("<Enter>");
+    EXPECT_EQ(card.Desk.Cursor().At, bibField);
+    EXPECT_THAT(card.Type(leave), HasSubstr(kDuplicate)) << leave;
+    card.Type("<Enter>");
+    EXPECT_EQ(card.Desk.Cursor().At, bibField) << leave;
+    EXPECT_EQ(card.Status(), "4/3") << leave;
+    EXPECT_EQ(card.File(), entries) << leave;
+    EXPECT_EQ(card.File(".dx1"), index) << leave;
+    EXPECT_FALSE(card.Desk.Ended()) << leave;
+  }
+
+  // The ways of the operator who does not read the box: on to the name, and away.
+  for (const char* keys : {"<Tab>KIM<PgDn>", "<Tab>KIM<Esc><Enter>", "<Enter>KIM<F7>", "<Tab>KIM<Alt+F>e"}) {
+    CardDesk card(3);
+    const std::string entries = card.File();
+    card.Open(std::string("2<Enter><Enter>") + keys + "<Enter>");
+    EXPECT_EQ(card.Status(), "4/3") << keys;
+    EXPECT_EQ(card.File(), entries) << keys;
+    EXPECT_FALSE(card.Desk.Ended()) << keys;
+  }
+
+  for (const char* mend : {"9", "    "}) {
+    CardDesk card(3);
+    card.Open(std::string("2<Tab><Enter>") + mend + "<Tab>KIM<F7><Alt+F>e");
+    EXPECT_TRUE(card.Desk.Ended()) << mend;
+    EXPECT_EQ(card.Saved().EntryCount, RecordNumber{5}) << mend;
+    EXPECT_EQ(card.Keys(), card.WantedKeys()) << mend;
+  }
 }
 
 TEST(BibUpkeep, TheSavedIndexHasTheKeysOfTheSavedCards) {
@@ -45,7 +78,7 @@ TEST(BibUpkeep, TheSavedIndexHasTheKeysOfTheSavedCards) {
            "<PgUp>    ",
            "<PgUp><PgUp><Alt+E>e",
            "9<Alt+E>e",
-           "<PgUp>   1<Enter><PgUp>",  // Goes on in spite of the warning.
+           "<PgUp>   1<Enter><PgUp><Enter>   9<PgUp>",  // Held until the bib is changed.
            kWarningOff + "2<F5>2<F5>",
            kUpkeepOff + "9<F5><Alt+U>r",
        }) {

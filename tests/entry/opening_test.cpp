@@ -64,6 +64,23 @@ TEST(CardOpening, EachDamagedFileGetsItsOwnBoxAndIsLeftAlone) {
   }
 }
 
+// The index is sound; only the disk takes no writes.
+TEST(CardOpening, AWriteProtectedDiskIsCalledSoAndNothingElse) {
+  CardDesk card(3);
+  const std::string files = card.File() + card.File(".dx1");
+  card.Desk.Files().Inject(
+      {.Only = FileCall::Open, .PathEnd = "EV1.dx1", .Code = FileCode::WriteProtected, .Lasting = true});
+  for (const std::string& shown : {card.Open(), card.Type("<Enter>")}) {
+    EXPECT_THAT(shown, HasSubstr("Disk is write protected"));
+    EXPECT_THAT(shown, Not(HasSubstr("index file")));
+    EXPECT_THAT(shown, Not(HasSubstr("corrupted")));
+  }
+  card.Desk.Files().Heal();
+  card.Type("<Enter>");
+  EXPECT_EQ(card.Status(), "4/3");
+  EXPECT_EQ(card.File() + card.File(".dx1"), files);
+}
+
 TEST(CardOpening, AFileThatCountsNoRecordsOpensAsNewWithOrWithoutAnIndex) {
   for (const bool withIndex : {false, true}) {
     CardDesk card(2);

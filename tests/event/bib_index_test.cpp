@@ -78,22 +78,75 @@ TEST_F(BibIndex, RebuildingNeedsEntries) {
   EXPECT_FALSE(RebuildBibIndex(disks_, "EV1", layout_, 1).Failed());
 }
 
-TEST_F(BibIndex, ARebuildThatFailsSaysSoAndLeavesNoPartOfAnIndex) {
+TEST_F(BibIndex, WhateverCallFailsAndWheneverTheMachineStopsTheIndexIsTheOldOneOrTheNewOne) {
+  disks_.Files->Put("/races/EV1", EntryFileBytes(layout_, ManyEntrants(layout_, 50)));
+  ASSERT_FALSE(RebuildBibIndex(disks_, "EV1", layout_, 1).Failed());
+  const std::string old = *disks_.Files->Get("/races/EV1.dx1");
   disks_.Files->Put("/races/EV1", EntryFileBytes(layout_, ManyEntrants(layout_, 100)));
   ASSERT_FALSE(RebuildBibIndex(disks_, "EV1", layout_, 1).Failed());
   const std::string whole = *disks_.Files->Get("/races/EV1.dx1");
 
-  ForEachFileFault([&](const FileFault& fault) {
-    disks_.Files->Put("/races/EV1.dx1", "old");
-    disks_.Files->Inject(fault);
-    bool succeeded = false;
-    Raised([&] { succeeded = !RebuildBibIndex(disks_, "EV1", layout_, 1).Failed(); });
-    EXPECT_EQ(succeeded, !disks_.Files->FaultMattered());
-    disks_.Files->Stop(Crash::NamesOnly);
-    const std::string left = disks_.Files->Get("/races/EV1.dx1").value_or("none");
-    EXPECT_TRUE(left == whole || (!succeeded && (left == "old" || left == "none"))) << fault.After;
-    return disks_.Files->FaultStruck();
-  });
+  // A fault that lasts is a machine that stops at that call.
+  for (const Crash crash : {Crash::Killed, Crash::PowerCut, Crash::NamesOnly, Crash::LastWriteOnly}) {
+    ForEachFileFault([&](const FileFault& fault) {
+      disks_.Files->Put("/races/EV1.dx1", old);
+      disks_.Files->Inject(fault);
+      bool succeeded = false;
+      Raised([&] { succeeded = !RebuildBibIndex(disks_, "EV1", layout_, 1).Failed(); });
+      EXPECT_EQ(succeeded, !disks_.Files->FaultMattered());
+      const std::optional<std::string> failedWith = disks_.Files->Get("/races/EV1.dx1");
+      disks_.Files->Stop(crash);
+      const std::string left = disks_.Files->Get("/races/EV1.dx1").value_or("none");
+      EXPECT_TRUE(left == whole || (!succeeded && left == old)) << static_cast<int>(crash) << " " << fault.After;
+      EXPECT_TRUE(failedWith == whole || (!succeeded && failedWith == old)) << fault.After;
+      return disks_.Files->FaultStruck();
+    });
+  }
+}
+
+// Two placings of one event may both make its index, each at any moment of the other's rebuild.
+TEST_F(BibIndex, TwoProgramsCanRebuildOneIndexAtOnce) {
+  disks_.Files->Put("/races/EV1", EntryFileBytes(layout_, ManyEntrants(layout_, 100)));
+  ASSERT_FALSE(RebuildBibIndex(disks_, "EV1", layout_, 1).Failed());
+  const std::string whole = *disks_.Files->Get("/races/EV1.dx1");
+  Disks other = disks_;
+  other.WorkTag = "2";
+
+  const std::pair<FileCall, const char*> moments[] = {
+      {FileCall::Stat, "EV1.dx1"},      {FileCall::Open, ".new"},  {FileCall::Write, ".new"},
+      {FileCall::Sync, ".new"},         {FileCall::Close, ".new"}, {FileCall::Rename, ".new"},
+      {FileCall::SyncFolder, "/races"},
+  };
+  for (const auto& [call, pathEnd] : moments) {
+    for (const bool firstTime : {false, true}) {
+      if (firstTime) {
+        ASSERT_EQ(disks_.Files->Remove("/races/EV1.dx1"), FileCode::Ok);
+      }
+      std::optional<RebuildResult> second;
+      disks_.Files->Meanwhile(call, pathEnd, [&] { second = RebuildBibIndex(other, "EV1", layout_, 1); });
+      EXPECT_FALSE(RebuildBibIndex(disks_, "EV1", layout_, 1).Failed()) << static_cast<int>(call);
+      ASSERT_TRUE(second.has_value());
+      EXPECT_FALSE(second->Failed()) << static_cast<int>(call) << " " << firstTime;
+      disks_.Files->Stop(Crash::PowerCut);
+      EXPECT_EQ(disks_.Files->Get("/races/EV1.dx1"), whole);
+      EXPECT_THAT(disks_.Files->AllFiles(), testing::SizeIs(2)) << "no work file is left";
+    }
+  }
+}
+
+TEST_F(BibIndex, AWriteProtectedDiskIsCalledSo) {
+  PutBibs({"1", "2"});
+  RebuildAndOpen();
+  ASSERT_EQ(IndexClose(index_), IndexStatus::Ok);
+  for (const FileCall call : {FileCall::Open, FileCall::Rename}) {
+    const char* pathEnd = call == FileCall::Open ? "EV1.dx1" : ".new";
+    disks_.Files->Inject({.Only = call, .PathEnd = pathEnd, .Code = FileCode::WriteProtected, .Lasting = true});
+    EXPECT_EQ(Raised([&] { std::ignore = OpenBibIndex(index_, disks_, "EV1", 1); }),
+              call == FileCall::Open ? std::optional(ErrorNumber{219}) : std::nullopt);
+    EXPECT_EQ(Raised([&] { std::ignore = RebuildBibIndex(disks_, "EV1", layout_, 1); }), ErrorNumber{219});
+    disks_.Files->Heal();
+    ASSERT_EQ(IndexClose(index_), IndexStatus::Ok);
+  }
 }
 
 }  // namespace

@@ -155,6 +155,17 @@ TEST(GridFlow, TimesCanBeTypedAfterCardEntryStoppedBeforeItsFirstSave) {
   EXPECT_EQ(desk.Status(), "1/0");
 }
 
+TEST(GridFlow, AWriteProtectedDiskIsCalledSoAndNothingElse) {
+  for (const std::string_view keys : {kNames, kTimes}) {
+    GridDesk desk(3);
+    desk.Files().Inject(
+        {.Only = FileCall::Open, .PathEnd = "RACE.dx1", .Code = FileCode::WriteProtected, .Lasting = true});
+    desk.Open(keys);
+    EXPECT_TRUE(desk.Shows("Disk is write protected")) << desk.Text();
+    EXPECT_FALSE(desk.Shows("index file") || desk.Shows("corrupted") || desk.Shows("Index File")) << desk.Text();
+  }
+}
+
 TEST(GridFlow, ADamagedIndexIsMadeAnewOnlyWithConsent) {
   GridDesk desk(3);
   desk.Files().Put("/races/RACE.dx1", "damaged");

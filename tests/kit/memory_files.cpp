@@ -1,6 +1,7 @@
 #include "kit/memory_files.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "toolkit/storage/files.h"
 
@@ -63,7 +64,14 @@ void MemoryFiles::Stop(Crash crash) {
   syncedNames_ = names_;
 }
 
+void MemoryFiles::Meanwhile(FileCall call, std::string pathEnd, std::function<void()> other) {
+  meanwhile_ = Interruption{call, std::move(pathEnd), std::move(other)};
+}
+
 FileCode MemoryFiles::Attempt(FileCall call, const HostPath& path, bool matters) {
+  if (meanwhile_ && meanwhile_->Call == call && path.ends_with(meanwhile_->PathEnd)) {
+    std::exchange(meanwhile_, std::nullopt)->Other();
+  }
   if (!fault_ || fault_->Only.value_or(call) != call || !path.ends_with(fault_->PathEnd)) return FileCode::Ok;
   if (fault_->After-- > 0) return FileCode::Ok;
   const FileCode code = fault_->Code;

@@ -42,6 +42,10 @@ class MemoryFiles final : public FileCalls {
   // Without the empty marks on which programs hold their events: they are there whether or not anything changed.
   std::map<HostPath, std::string> AllFiles() const;
 
+  // Runs `other` once, as another program would run it at that moment: just before the first call of this kind on a
+  // path that ends like this. Its own calls meet any fault injected.
+  void Meanwhile(FileCall call, std::string pathEnd, std::function<void()> other);
+
   void Inject(FileFault fault);
   void Heal() { fault_.reset(); }
   bool FaultStruck() const { return struck_; }
@@ -92,7 +96,14 @@ class MemoryFiles final : public FileCalls {
   Names syncedNames_;
   std::map<FileHandle, OpenFile> open_;
   int lastHandle_ = 0;
+  struct Interruption {
+    FileCall Call;
+    std::string PathEnd;
+    std::function<void()> Other;
+  };
+
   std::optional<FileFault> fault_;
+  std::optional<Interruption> meanwhile_;
   bool struck_ = false;
   bool mattered_ = false;
 };

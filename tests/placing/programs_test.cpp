@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "event/bib_index.h"
 #include "races.h"
+#include "toolkit/storage/files.h"
 
 namespace lapwell::placing {
 namespace {
@@ -257,6 +259,28 @@ TEST(Placer, RelaysFollowTheBibsThatTheTimesWereTypedFor) {
   EXPECT_EQ(desk.Listed(), "1:1 2:2 ");
   desk.Type("<Enter><Enter><Tab><Down><Enter>");
   EXPECT_EQ(desk.Listed(), "1:3 2:1 3:2 ");
+}
+
+// Another placing of the event makes the same index, at any moment of this one's rebuild.
+TEST(Placer, TwoPlacingsCanMakeALaterLegsIndexAtOnce) {
+  const Event relay = MakeEvent({.NumLegs = 2, .BlanksCode = {.Name = true, .Bib = true}});
+  for (const FileCall call : {FileCall::Open, FileCall::Write, FileCall::Close, FileCall::Rename}) {
+    RaceDesk desk(relay, {{"1", "A1", "", "5", "", "11", "A2", "", "20", ""},
+                          {"2", "B1", "", "6", "", "12", "B2", "", "20", ""},
+                          {"3", "C1", "", "4", "", "13", "C2", "", "", ""}});
+    PutAutoFile(desk, {{"1", "13"}, {"2", "11"}}, 2, 2);
+    Disks other = desk.Disks();
+    other.WorkTag = "2";
+    std::optional<RebuildResult> second;
+    desk.Files().Meanwhile(call, WorkFileName(desk.Disks(), "EV1.dx2"),
+                           [&] { second = RebuildBibIndex(other, "EV1", relay.Layout, 2); });
+    desk.Run(kAdjusted);
+    desk.Type("<Enter>");
+    EXPECT_THAT(desk.Text(), Not(HasSubstr("problem"))) << static_cast<int>(call);
+    EXPECT_EQ(desk.Listed(), "1:3 2:1 ") << static_cast<int>(call);
+    ASSERT_TRUE(second.has_value());
+    EXPECT_FALSE(second->Failed()) << static_cast<int>(call);
+  }
 }
 
 TEST(Placer, ListsSelectedCategoriesInTheOrderOfChoiceAndForgetsThemWhenAsked) {

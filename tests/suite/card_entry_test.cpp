@@ -109,5 +109,29 @@ TEST(CardEntry, SaysWhyATimeCannotBeLeftUntilItIsPutRight) {
   }
 }
 
+TEST(CardEntry, AnotherEntrantsBibKeepsTheCardUntilItIsCleared) {
+  const TempFolder races;
+  PutRunners(races, "DUP", 3);
+  const std::string before = races.Get("DUP");
+  SuiteWindow window(races);
+  OpenCards(window, "DUP");
+  window.Await("4/3");
+  const Position bib = window.Cursor();
+
+  for (const char* leave : {"2<Enter>", "<Tab>KIM<PgDn>", "<F7>", "<Esc>"}) {
+    window.Type(leave);
+    window.Await("The bib number entered is the same");
+    window.Type("<Enter>");
+    window.AwaitThat("the box to close", [&] { return window.Text().find("the same") == std::string::npos; });
+    EXPECT_EQ(window.Cursor(), bib) << leave;
+    EXPECT_THAT(window.Text(), HasSubstr("4/3")) << leave;
+  }
+  EXPECT_EQ(races.Get("DUP"), before);
+
+  window.Type("<Del><Del><Del><Del>9<Tab>KIM");
+  SaveAndLeave(window);
+  EXPECT_THAT(races.Get("DUP").substr(4 * kWidth), StartsWith("   9KIM"));
+}
+
 }  // namespace
 }  // namespace lapwell

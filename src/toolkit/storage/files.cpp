@@ -50,17 +50,20 @@ FileCode WriteNewFile(FileCalls& calls, const HostPath& path, std::optional<unsi
   return written == FileCode::Ok ? FileClose(file.Value) : written;
 }
 
-FileCode Replace(const Disks& disks, std::string_view name, std::string_view bytes, std::optional<FileTime> modified) {
+FileCode Replace(const Disks& disks, std::string_view name, std::string_view bytes, std::optional<FileTime> modified,
+                 Rivals rivals) {
   const FileResult<Location> located = LocateFile(disks, name, Purpose::Create);
   if (located.Failed()) return located.Code;
   const Location& at = located.Value;
 
   // A rename asks for no right to the old file and heeds no lock on it, so it is held as any writer would hold it.
+  // Rivals that are allowed share the hold.
+  const FileLock lock = rivals == Rivals::Refused ? FileLock::Exclusive : FileLock::Shared;
   FileResult<File> old;
-  if (at.Facts) old = OpenHostFile(disks.Calls, at.Path(), {.Write = true, .Lock = FileLock::Exclusive});
+  if (at.Facts) old = OpenHostFile(disks.Calls, at.Path(), {.Write = true, .Lock = lock});
   if (old.Failed()) return old.Code;
 
-  const HostPath temporary = JoinHostPath(at.Folder, "." + at.Name + ".new");
+  const HostPath temporary = JoinHostPath(at.Folder, WorkFileName(disks, at.Name));
   const std::optional<unsigned> permissions = at.Facts ? std::optional(at.Facts->Permissions) : std::nullopt;
   FileCode code = WriteNewFile(disks.Calls, temporary, permissions, bytes, modified);
   if (code == FileCode::Ok) code = disks.Calls.Rename(temporary, at.Path());
@@ -233,8 +236,12 @@ FileResult<std::string> ReadWholeFile(const Disks& disks, std::string_view name,
   return ReadFromStart(file.Value, limit);
 }
 
-FileCode ReplaceFile(const Disks& disks, std::string_view name, std::string_view bytes) {
-  return Replace(disks, name, bytes, std::nullopt);
+std::string WorkFileName(const Disks& disks, std::string_view name) {
+  return "." + std::string(name) + "." + disks.WorkTag + ".new";
+}
+
+FileCode ReplaceFile(const Disks& disks, std::string_view name, std::string_view bytes, Rivals rivals) {
+  return Replace(disks, name, bytes, std::nullopt, rivals);
 }
 
 FileCode FileCopy(const Disks& disks, std::string_view source, std::string_view destination) {
@@ -243,8 +250,8 @@ FileCode FileCopy(const Disks& disks, std::string_view source, std::string_view 
   FileResult<File> file = OpenHostFile(disks.Calls, at.Value.Path(), {.Lock = FileLock::Shared});
   if (file.Failed()) return file.Code;
   const FileResult<std::string> bytes = ReadFromStart(file.Value, std::string::npos);
-  const bool copied =
-      !bytes.Failed() && Replace(disks, destination, bytes.Value, at.Value.Facts->Modified) == FileCode::Ok;
+  const bool copied = !bytes.Failed() && Replace(disks, destination, bytes.Value, at.Value.Facts->Modified,
+                                                 Rivals::Refused) == FileCode::Ok;
   return copied ? FileCode::Ok : FileCode::Short;
 }
 

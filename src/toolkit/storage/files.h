@@ -99,8 +99,19 @@ FileResult<File> OpenInstalledFile(const Disks& disks, std::string_view name);
 // The file's bytes, or the first `limit` of them.
 FileResult<std::string> ReadWholeFile(const Disks& disks, std::string_view name, std::size_t limit);
 
-// Creates or replaces a file so that, whenever the machine stops, it is the old one or the new one, complete.
-FileCode ReplaceFile(const Disks& disks, std::string_view name, std::string_view bytes);
+// Whether another program may replace the same file meanwhile.
+enum class Rivals {
+  Refused,  // It is given AccessDenied, as is any program that holds the file open under a lock.
+  Allowed,  // For a file that each makes from the same others, such as an index: the last one put in place stays.
+};
+
+// The name, beside a file, under which this program writes what is to take the file's place.
+std::string WorkFileName(const Disks& disks, std::string_view name);
+
+// Creates or replaces a file so that, whenever the machine stops, it is the old one or the new one, complete. The new
+// one is written under WorkFileName, synced, and renamed over the old one; then the folder is synced.
+FileCode ReplaceFile(const Disks& disks, std::string_view name, std::string_view bytes,
+                     Rivals rivals = Rivals::Refused);
 
 // ReplaceFile with the bytes of `source`, and its date and time. A source that cannot be opened gives its code; every
 // other failure is Short.

@@ -18,10 +18,13 @@ bool HeaderFits(const IndexHeader& header, IndexShape shape, std::uint64_t fileS
 
 IndexStatus CreateIndexFile(IndexBlock& index, const Disks& disks, std::string_view name, IndexShape shape) {
   FileResult<File> file = FileCreate(disks, name, Share::DenyNone);
+  index.OpenFailure = file.Code;
   if (file.Failed()) return IndexStatus::CannotOpen;
-  if (FileWriteStr(file.Value, PackIndexHeader(EmptyHeader(shape))).Failed()) {
+  if (const FileCode written = FileWriteStr(file.Value, PackIndexHeader(EmptyHeader(shape))).Code;
+      written != FileCode::Ok) {
     // Left without a header, the file would count as damaged at the next try.
     std::ignore = FileKill(disks, name);
+    index.OpenFailure = written;
     return IndexStatus::CannotCreate;
   }
   index.Pages = IndexPages(shape, EmptyHeader(shape), std::move(file.Value));
@@ -67,6 +70,7 @@ IndexStatus IndexOpen(IndexBlock& index, const Disks& disks, std::string_view na
   index = {};
   FileResult<File> file = FileOpen(disks, name, Access::ReadWrite, Share::DenyNone);
   if (file.Code == FileCode::FileNotFound) return CreateIndexFile(index, disks, name, shape);
+  index.OpenFailure = file.Code;
   if (file.Failed()) return IndexStatus::CannotOpen;
 
   std::string bytes(kIndexHeaderSize, '\0');

@@ -32,8 +32,9 @@ enum class [[nodiscard]] IndexStatus {
 struct IndexBlock {
   IndexPages Pages;
   TreePath Path;
-  std::string Position;         // The key last sought or stepped to.
-  bool LeftUnfinished = false;  // IndexOpen refused the file for the mark of IndexBegin.
+  std::string Position;                 // The key last sought or stepped to.
+  bool LeftUnfinished = false;          // IndexOpen refused the file for the mark of IndexBegin.
+  FileCode OpenFailure = FileCode::Ok;  // Why IndexOpen failed with CannotOpen or CannotCreate, as the file layer said.
 };
 
 struct [[nodiscard]] IndexResult {
