@@ -1,12 +1,15 @@
 #include "entry/card_store.h"
 
+#include <set>
 #include <tuple>
 
 #include "entry/bib_upkeep.h"
+#include "event/save_times.h"
 #include "event/time_columns.h"
 #include "forms/entry_messages.h"
 #include "forms/status.h"
 #include "toolkit/storage/file_search.h"
+#include "toolkit/text.h"
 
 namespace lapwell::entry {
 namespace {
@@ -25,9 +28,54 @@ bool KeepsIndex(const CardEntry& entry) {
   return entry.Event->Index && entry.BibCheckLevel != BibCheckLevel::NothingAtAll;
 }
 
+Column TimeGroup(const ColumnLayout& layout, int timeNumber) {
+  return {.ColWidth = kTimeGroupWidth, .Offset = layout.Nth(ColumnKind::Hours, timeNumber).Offset};
+}
+
+bool SameBibs(std::string_view record, std::string_view other, const ColumnLayout& layout) {
+  for (int leg = 1; layout.Find(ColumnKind::Bib, leg); ++leg) {
+    if (BibOf(record, layout.Nth(ColumnKind::Bib, leg)) != BibOf(other, layout.Nth(ColumnKind::Bib, leg))) return false;
+  }
+  return true;
+}
+
+// A time that a card clears stays in its time file, whose next save would give it back to the entrant.
+void NoteClearedTimes(LoadedEvent& event) {
+  const Card& card = event.Card;
+  const std::string_view stored = event.Pages.Record(card.Record);
+  if (stored.size() < card.Text.size()) return;  // Never typed into.
+  for (int timeNumber = 1; event.Layout.Find(ColumnKind::Hours, timeNumber); ++timeNumber) {
+    const Column group = TimeGroup(event.Layout, timeNumber);
+    if (!IsBlank(FieldOf(stored, group)) && IsBlank(FieldOf(card.Text, group))) {
+      event.ClearedTimes.push_back({card.Record, timeNumber, card.Text});
+    }
+  }
+}
+
+// The cards go first, so that a stop in between leaves times that the placing programs name, and no time is gone
+// from its time file while its entrant still has it. What fails here is tried again by the next save.
+void ForgetTimesCleared(const Disks& disks, LoadedEvent& event) {
+  std::set<int> timeNumbers;
+  for (const ClearedTime& cleared : event.ClearedTimes) timeNumbers.insert(cleared.TimeNumber);
+  for (const int timeNumber : timeNumbers) {
+    const Column group = TimeGroup(event.Layout, timeNumber);
+    std::vector<std::string> entrants;
+    for (const ClearedTime& cleared : event.ClearedTimes) {
+      if (cleared.TimeNumber != timeNumber || cleared.Record > event.Pages.EntryCount()) continue;
+      std::string saved = event.Pages.Peek(cleared.Record);
+      if (IsBlank(FieldOf(saved, group)) && SameBibs(saved, cleared.Card, event.Layout)) {
+        entrants.push_back(std::move(saved));
+      }
+    }
+    if (!entrants.empty()) ForgetClearedTimes(disks, event.FileName, event, timeNumber, entrants);
+  }
+  event.ClearedTimes.clear();
+}
+
 // Every change of a page comes through here, so the index knows of a bib before any save can carry it to the disk.
 void PackCard(CardEntry& entry) {
   LoadedEvent& event = *entry.Event;
+  NoteClearedTimes(event);
   const Card& card = event.Card;
   const Bib packedBib = BibOf(event.Pages.Record(card.Record), event.BibField());
   if (KeepsIndex(entry)) {
@@ -41,6 +89,7 @@ void SavePagesThenIndex(CardEntry& entry) {
   event.Pages.Save();
   event.Unsaved = false;
   if (event.Index) CheckIndex(entry, IndexCommit(*event.Index));
+  ForgetTimesCleared(entry.Program.Disks, event);
 }
 
 bool OpenIndex(Program& program, LoadedEvent& event) {

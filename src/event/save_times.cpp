@@ -1,5 +1,7 @@
 #include "event/save_times.h"
 
+#include <unordered_set>
+
 #include "event/time_columns.h"
 #include "toolkit/failure.h"
 #include "toolkit/text.h"
@@ -41,6 +43,27 @@ NotFoundList SaveTimes(const Disks& disks, std::string_view fileName, const Even
   NotFoundList notFound = MergeTimes(entries, event, index, times, id.TimeNumber, progress);
   if (entries.HasEntrant(kFirstEntrant)) Check(WriteEntryFile(disks, fileName, std::move(entries)));
   return notFound;
+}
+
+void ForgetClearedTimes(const Disks& disks, std::string_view fileName, const Event& event, int timeNumber,
+                        std::span<const std::string> entrants) {
+  for (const TimeFileKind kind : {TimeFileKind::Regular, TimeFileKind::AutoPlacing}) {
+    std::optional<TimeFile> times = ReadTimeFile(disks, fileName, {kind, timeNumber});
+    if (!times) continue;
+    const std::optional<int> bibAt = event.Layout.Find(ColumnKind::Bib, times->BibColumn);
+    if (!bibAt) continue;
+    std::unordered_set<int> cleared;
+    for (const std::string& entrant : entrants) cleared.insert(BibOf(entrant, event.Layout.Columns[*bibAt]).Value);
+    cleared.erase(Bib{}.Value);
+
+    bool changed = false;
+    for (TimeRow& row : times->Rows) {
+      if (!cleared.contains(row.Bib().Value) || IsBlank(row.Time)) continue;
+      row.Time = std::string(kTimeGroupWidth, ' ');
+      changed = true;
+    }
+    if (changed) WriteTimeFile(disks, fileName, {kind, timeNumber}, *times);
+  }
 }
 
 }  // namespace lapwell
