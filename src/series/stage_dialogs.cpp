@@ -167,7 +167,7 @@ void LaterEventBox(const Reporter& reporter, int number, std::string_view path, 
 bool ScoresWithoutTimes(const Reporter& reporter, int number, std::string_view path,
                         std::span<const std::string> bibs) {
   return PlacesWithoutTimes(reporter, {" Typed times of " + RaceOf(number) + " have not",
-                                       " reached the entrants of these bibs:", "  " + BibRun(bibs), FileOf(path)});
+                                       " reached the entrants of these bibs:", " " + BibRun(bibs), FileOf(path)});
 }
 
 void ProcessingFilesBox(Console& console) {
