@@ -30,8 +30,9 @@ struct Card {
   bool Changed = false;  // The cursor has left a field that is, or was, not blank.
 };
 
-// A time group that a card has cleared, as the card stood then. The time files follow once the cards are saved.
-struct ClearedTime {
+// A time group that a card has cleared, or given a time, as the card stood then. The time files follow once the cards
+// are saved.
+struct CardTime {
   RecordNumber Record;
   int TimeNumber = 1;
   std::string Card;
@@ -48,8 +49,8 @@ struct LoadedEvent : Event {
   entry::Card Card;
   int Field = 0;
   JumpSettings Jump;
-  int LastSearchField = -1;               // Of the last hit in UPDATE mode.
-  std::vector<ClearedTime> ClearedTimes;  // Since the last save.
+  int LastSearchField = -1;         // Of the last hit in UPDATE mode.
+  std::vector<CardTime> CardTimes;  // Since the last save.
 
   const Column& BibField() const { return Layout.Nth(ColumnKind::Bib, 1); }
   bool CardIsInUse() const { return Card.Record <= Pages.EntryCount(); }

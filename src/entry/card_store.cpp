@@ -39,43 +39,43 @@ bool SameBibs(std::string_view record, std::string_view other, const ColumnLayou
   return true;
 }
 
-// A time that a card clears stays in its time file, whose next save would give it back to the entrant.
-void NoteClearedTimes(LoadedEvent& event) {
+// A time that a card clears or gives would otherwise be undone by the next save of its time file.
+void NoteCardTimes(LoadedEvent& event) {
   const Card& card = event.Card;
   const std::string_view stored = event.Pages.Record(card.Record);
   if (stored.size() < card.Text.size()) return;  // Never typed into.
   for (int timeNumber = 1; event.Layout.Find(ColumnKind::Hours, timeNumber); ++timeNumber) {
     const Column group = TimeGroup(event.Layout, timeNumber);
-    if (!IsBlank(FieldOf(stored, group)) && IsBlank(FieldOf(card.Text, group))) {
-      event.ClearedTimes.push_back({card.Record, timeNumber, card.Text});
+    if (IsBlank(FieldOf(stored, group)) != IsBlank(FieldOf(card.Text, group))) {
+      event.CardTimes.push_back({card.Record, timeNumber, card.Text});
     }
   }
 }
 
 // The cards go first, so that a stop in between leaves times that the placing programs name, and no time is gone
 // from its time file while its entrant still has it. What fails here is tried again by the next save.
-void ForgetTimesCleared(const Disks& disks, LoadedEvent& event) {
+void FollowCardTimes(const Disks& disks, LoadedEvent& event) {
   std::set<int> timeNumbers;
-  for (const ClearedTime& cleared : event.ClearedTimes) timeNumbers.insert(cleared.TimeNumber);
+  for (const CardTime& changed : event.CardTimes) timeNumbers.insert(changed.TimeNumber);
   for (const int timeNumber : timeNumbers) {
     const Column group = TimeGroup(event.Layout, timeNumber);
     std::vector<std::string> entrants;
-    for (const ClearedTime& cleared : event.ClearedTimes) {
-      if (cleared.TimeNumber != timeNumber || cleared.Record > event.Pages.EntryCount()) continue;
-      std::string saved = event.Pages.Peek(cleared.Record);
-      if (IsBlank(FieldOf(saved, group)) && SameBibs(saved, cleared.Card, event.Layout)) {
-        entrants.push_back(std::move(saved));
-      }
+    for (const CardTime& changed : event.CardTimes) {
+      if (changed.TimeNumber != timeNumber || changed.Record > event.Pages.EntryCount()) continue;
+      // Only while the card stands as it was: a time cleared and typed again before the save changed nothing.
+      std::string saved = event.Pages.Peek(changed.Record);
+      const bool asChanged = IsBlank(FieldOf(saved, group)) == IsBlank(FieldOf(changed.Card, group));
+      if (asChanged && SameBibs(saved, changed.Card, event.Layout)) entrants.push_back(std::move(saved));
     }
-    if (!entrants.empty()) ForgetClearedTimes(disks, event.FileName, event, timeNumber, entrants);
+    if (!entrants.empty()) FollowCards(disks, event.FileName, event, timeNumber, entrants);
   }
-  event.ClearedTimes.clear();
+  event.CardTimes.clear();
 }
 
 // Every change of a page comes through here, so the index knows of a bib before any save can carry it to the disk.
 void PackCard(CardEntry& entry) {
   LoadedEvent& event = *entry.Event;
-  NoteClearedTimes(event);
+  NoteCardTimes(event);
   const Card& card = event.Card;
   const Bib packedBib = BibOf(event.Pages.Record(card.Record), event.BibField());
   if (KeepsIndex(entry)) {
@@ -89,7 +89,7 @@ void SavePagesThenIndex(CardEntry& entry) {
   event.Pages.Save();
   event.Unsaved = false;
   if (event.Index) CheckIndex(entry, IndexCommit(*event.Index));
-  ForgetTimesCleared(entry.Program.Disks, event);
+  FollowCardTimes(entry.Program.Disks, event);
 }
 
 bool OpenIndex(Program& program, LoadedEvent& event) {

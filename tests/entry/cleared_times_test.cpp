@@ -1,4 +1,5 @@
-// A time cleared on a card goes from the time files too, or their next save would give it back to the entrant.
+// A time cleared on a card goes from the time files too, or their next save would give it back to the entrant; and a
+// time given again on the card goes to the rows that were left blank.
 
 #include "card_desk.h"
 #include "event/entry_check.h"
@@ -59,6 +60,7 @@ TEST(ClearedTimes, LeaveTheTimeFilesWithTheCardAndOnlyThen) {
       {kClearTime + "<Esc><Enter>", {"1=", "2=0 021.00", "=0 022.00", "1="}, ""},
       {kClearTime + "<Shift+Tab>5<F7>", {"1=0 020.00", "2=0 021.00", "=0 022.00", "1=0 019.50"}, "5:00"},
       {kClearTime, {"1=0 020.00", "2=0 021.00", "=0 022.00", "1=0 019.50"}, "19.5"},
+      {kClearTime + "<F7>1<Enter><Tab><Tab><Tab>1940<F7>", {"1=1940", "2=0 021.00", "=0 022.00", "1=1940"}, "19:40"},
   };
   for (const auto& [keys, regular, final] : cases) {
     TimedCards card;
