@@ -1,12 +1,15 @@
 #include "entry/card_store.h"
 
+#include <set>
 #include <tuple>
 
 #include "entry/bib_upkeep.h"
+#include "event/save_times.h"
 #include "event/time_columns.h"
 #include "forms/entry_messages.h"
 #include "forms/status.h"
 #include "toolkit/storage/file_search.h"
+#include "toolkit/text.h"
 
 namespace lapwell::entry {
 namespace {
@@ -25,9 +28,54 @@ bool KeepsIndex(const CardEntry& entry) {
   return entry.Event->Index && entry.BibCheckLevel != BibCheckLevel::NothingAtAll;
 }
 
+Column TimeGroup(const ColumnLayout& layout, int timeNumber) {
+  return {.ColWidth = kTimeGroupWidth, .Offset = layout.Nth(ColumnKind::Hours, timeNumber).Offset};
+}
+
+bool SameBibs(std::string_view record, std::string_view other, const ColumnLayout& layout) {
+  for (int leg = 1; layout.Find(ColumnKind::Bib, leg); ++leg) {
+    if (BibOf(record, layout.Nth(ColumnKind::Bib, leg)) != BibOf(other, layout.Nth(ColumnKind::Bib, leg))) return false;
+  }
+  return true;
+}
+
+// A time that a card clears or gives would otherwise be undone by the next save of its time file.
+void NoteCardTimes(LoadedEvent& event) {
+  const Card& card = event.Card;
+  const std::string_view stored = event.Pages.Record(card.Record);
+  if (stored.size() < card.Text.size()) return;  // Never typed into.
+  for (int timeNumber = 1; event.Layout.Find(ColumnKind::Hours, timeNumber); ++timeNumber) {
+    const Column group = TimeGroup(event.Layout, timeNumber);
+    if (IsBlank(FieldOf(stored, group)) != IsBlank(FieldOf(card.Text, group))) {
+      event.CardTimes.push_back({card.Record, timeNumber, card.Text});
+    }
+  }
+}
+
+// The cards go first, so that a stop in between leaves times that the placing programs name, and no time is gone
+// from its time file while its entrant still has it. What fails here is tried again by the next save.
+void FollowCardTimes(const Disks& disks, LoadedEvent& event) {
+  std::set<int> timeNumbers;
+  for (const CardTime& changed : event.CardTimes) timeNumbers.insert(changed.TimeNumber);
+  for (const int timeNumber : timeNumbers) {
+    const Column group = TimeGroup(event.Layout, timeNumber);
+    std::vector<std::string> entrants;
+    for (const CardTime& changed : event.CardTimes) {
+      if (changed.TimeNumber != timeNumber || changed.Record > event.Pages.EntryCount()) continue;
+      // Only while the card stands as it was: a time cleared and typed again before the save changed nothing.
+      std::string saved = event.Pages.Peek(changed.Record);
+      const bool asChanged = IsBlank(FieldOf(saved, group)) == IsBlank(FieldOf(changed.Card, group));
+      if (asChanged && SameBibs(saved, changed.Card, event.Layout)) entrants.push_back(std::move(saved));
+    }
+    if (!entrants.empty()) FollowCards(disks, event.FileName, event, timeNumber, entrants);
+  }
+  event.CardTimes.clear();
+}
+
 // Every change of a page comes through here, so the index knows of a bib before any save can carry it to the disk.
 void PackCard(CardEntry& entry) {
   LoadedEvent& event = *entry.Event;
+  NoteCardTimes(event);
   const Card& card = event.Card;
   const Bib packedBib = BibOf(event.Pages.Record(card.Record), event.BibField());
   if (KeepsIndex(entry)) {
@@ -41,6 +89,7 @@ void SavePagesThenIndex(CardEntry& entry) {
   event.Pages.Save();
   event.Unsaved = false;
   if (event.Index) CheckIndex(entry, IndexCommit(*event.Index));
+  FollowCardTimes(entry.Program.Disks, event);
 }
 
 bool OpenIndex(Program& program, LoadedEvent& event) {

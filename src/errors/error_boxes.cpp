@@ -20,20 +20,25 @@ void ErrorBox(const Reporter& reporter, const MessageLines& lines, HelpPage help
   DIALBOX(reporter.Console, dialog);
 }
 
-RetryChoice RetryBox(const Reporter& reporter, const MessageLines& lines, RetryButtons buttons) {
-  using enum RetryChoice;
+bool ChoiceBox(const Reporter& reporter, const MessageLines& lines, const BoxButton& first, const BoxButton& second) {
   constexpr DialogResult kFirst{3};
   constexpr DialogResult kSecond{4};
+  const Rect interior = reporter.Variant.RetryInterior;
+  Dialog dialog = MessageBox(reporter.Console, interior, FrameStyle::Single, lines);
+  dialog.Buttons = {{first.Label, {interior.Bottom, first.Column}, kFirst},
+                    {second.Label, {interior.Bottom, second.Column}, kSecond}};
+  return DIALBOX(reporter.Console, dialog) == kSecond;
+}
+
+RetryChoice RetryBox(const Reporter& reporter, const MessageLines& lines, RetryButtons buttons) {
+  using enum RetryChoice;
   const ErrorVariant& variant = reporter.Variant;
   const bool relabelled = buttons == RetryButtons::WithContinue;
   const RetryChoice first = relabelled && variant.ContinueIsFirst ? Continue : TryAgain;
   const RetryChoice second = relabelled && !variant.ContinueIsFirst ? Continue : StartOver;
-
-  const int row = variant.RetryInterior.Bottom;
-  Dialog dialog = MessageBox(reporter.Console, variant.RetryInterior, FrameStyle::Single, lines);
-  dialog.Buttons = {{first == Continue ? "Continue" : "Try Again", {row, 25}, kFirst},
-                    {second == Continue ? "Continue" : "Start Over", {row, 42}, kSecond}};
-  return DIALBOX(reporter.Console, dialog) == kSecond ? second : first;
+  const bool secondChosen = ChoiceBox(reporter, lines, {first == Continue ? "Continue" : "Try Again", 25},
+                                      {second == Continue ? "Continue" : "Start Over", 42});
+  return secondChosen ? second : first;
 }
 
 RetryChoice ShowError(const Reporter& reporter, ErrorNumber number) {

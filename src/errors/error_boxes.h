@@ -25,6 +25,15 @@ void ErrorBox(const Reporter& reporter, const MessageLines& lines, HelpPage help
 // Two buttons; Esc is the first. No bell.
 RetryChoice RetryBox(const Reporter& reporter, const MessageLines& lines, RetryButtons buttons = RetryButtons::Usual);
 
+// A button of a box, at its column of the bottom row.
+struct BoxButton {
+  std::string Label;
+  int Column;
+};
+
+// Two buttons; Esc is the first. No bell. True when the second is chosen.
+bool ChoiceBox(const Reporter& reporter, const MessageLines& lines, const BoxButton& first, const BoxButton& second);
+
 // Rings the bell and shows the number's message: in a RetryBox where the table and the program offer that, and
 // otherwise in an ErrorBox, which gives Continue.
 RetryChoice ShowError(const Reporter& reporter, ErrorNumber number);

@@ -14,9 +14,6 @@ const std::vector<ErrorRow>& CommonRows() {
   static const std::vector<ErrorRow> rows{
       {{199}, {"", "     Unable to read/write file.", "         Disk may be full."}},
       {{150}, {"", "       Can't find any records", "         in Main Data File.    "}},
-      {{193},
-       {"  Some typed times have not reached", "  the entrants. Save them again in",
-        "  Spreadsheet Entry to complete them."}},
       {{185}, {"", "  Can't find bibs in index file.", " Index file may need re-indexing."}},
       {{188}, {"", "Index file corrupted or non existent."}},
       {{184, 186, 187, 189, 190, 191},

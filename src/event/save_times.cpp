@@ -1,5 +1,7 @@
 #include "event/save_times.h"
 
+#include <unordered_map>
+
 #include "event/time_columns.h"
 #include "toolkit/failure.h"
 #include "toolkit/text.h"
@@ -41,6 +43,31 @@ NotFoundList SaveTimes(const Disks& disks, std::string_view fileName, const Even
   NotFoundList notFound = MergeTimes(entries, event, index, times, id.TimeNumber, progress);
   if (entries.HasEntrant(kFirstEntrant)) Check(WriteEntryFile(disks, fileName, std::move(entries)));
   return notFound;
+}
+
+void FollowCards(const Disks& disks, std::string_view fileName, const Event& event, int timeNumber,
+                 std::span<const std::string> entrants) {
+  const Column timeField{.ColWidth = kTimeGroupWidth, .Offset = event.Layout.Nth(ColumnKind::Hours, timeNumber).Offset};
+  for (const TimeFileKind kind : {TimeFileKind::Regular, TimeFileKind::AutoPlacing}) {
+    std::optional<TimeFile> times = ReadTimeFile(disks, fileName, {kind, timeNumber});
+    if (!times) continue;
+    const std::optional<int> bibAt = event.Layout.Find(ColumnKind::Bib, times->BibColumn);
+    if (!bibAt) continue;
+    std::unordered_map<int, std::string_view> cardTimes;
+    for (const std::string& entrant : entrants) {
+      cardTimes.insert_or_assign(BibOf(entrant, event.Layout.Columns[*bibAt]).Value, FieldOf(entrant, timeField));
+    }
+    cardTimes.erase(Bib{}.Value);
+
+    bool changed = false;
+    for (TimeRow& row : times->Rows) {
+      const auto card = cardTimes.find(row.Bib().Value);
+      if (card == cardTimes.end() || IsBlank(card->second) == IsBlank(row.Time)) continue;
+      row.Time = card->second;
+      changed = true;
+    }
+    if (changed) WriteTimeFile(disks, fileName, {kind, timeNumber}, *times);
+  }
 }
 
 }  // namespace lapwell

@@ -1,6 +1,7 @@
 // Saving typed times: into their time file, and into the entrants' records.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,5 +23,13 @@ NotFoundList MergeTimes(EntryFile& entries, const Event& event, IndexBlock& inde
 // when the merge fails, and the next save completes it. A failed file call raises 200 + its code.
 NotFoundList SaveTimes(const Disks& disks, std::string_view fileName, const Event& event, IndexBlock& index,
                        TimeFileId id, const TimeFile& times, const Progress& progress = {});
+
+// After cards have cleared or given the time of time group `timeNumber` of these entrants, whose records are given as
+// saved, the rows of both time files of the group that have one of their bibs follow, so that no later save of the
+// times undoes the card: a cleared time is blanked, and a given time goes to each such row whose time is blank. The
+// rows stay, with their bibs, in their order of arrival. A time file is rewritten only when one of its rows changes; a
+// failed file call raises 200 + its code.
+void FollowCards(const Disks& disks, std::string_view fileName, const Event& event, int timeNumber,
+                 std::span<const std::string> entrants);
 
 }  // namespace lapwell

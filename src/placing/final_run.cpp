@@ -4,6 +4,7 @@
 #include "event/entry_check.h"
 #include "forms/entry_messages.h"
 #include "forms/status.h"
+#include "forms/unmerged_times.h"
 #include "placing/adjustment_screen.h"
 #include "placing/final_placing.h"
 #include "placing/order_notices.h"
@@ -161,7 +162,11 @@ Next LoadEntrants(Placing& placing) {
   UnderwayWindow(placing.Program.Console, "Final");
   const Disks& disks = placing.Program.Disks;
   run.Entries = ReadEntryFile(disks, FileNameOf(placing), run.Event.Layout.TotalWidth());
-  RaiseUnlessSound(CheckEntries(disks, FileNameOf(placing), run.Event, run.Entries));
+  RaiseUnlessSound(CheckEntryFile(run.Entries));
+  const std::vector<std::string> unmerged = UnmergedBibs(disks, FileNameOf(placing), run.Event, run.Entries);
+  if (!unmerged.empty() && !PlacesWithoutTimes(placing.Program.Reporter, UnmergedTimesLines(unmerged))) {
+    return Restart;
+  }
   return run.UseAutoFile ? LoadAutoFile : run.UseSortFile ? LoadSortFile : LoadTimes;
 }
 

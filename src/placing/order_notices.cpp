@@ -1,28 +1,14 @@
 #include "placing/order_notices.h"
 
+#include "forms/unmerged_times.h"
 #include "toolkit/screen/console.h"
 
 namespace lapwell::placing {
-namespace {
-
-// What a line of a box holds after its two leading blanks, with room left for the mark of more.
-constexpr std::size_t kLineRoom = 31;
-
-}  // namespace
 
 void RepeatedBibsBox(const Reporter& reporter, std::span<const std::string> bibs) {
-  std::string listed;
-  for (const std::string& bib : bibs) {
-    const std::string next = listed.empty() ? bib : "  " + bib;
-    if (listed.size() + next.size() > kLineRoom) {
-      listed += "  ...";
-      break;
-    }
-    listed += next;
-  }
   Bell(reporter.Console);
   ErrorBox(reporter, {"  These bibs stand twice in the Auto", "  Placing file. Each is placed once,",
-                      "  by the row of its saved time:", "  " + listed});
+                      "  by the row of its saved time:", "  " + BibRun(bibs)});
 }
 
 RetryChoice SortFileFailedBox(const Reporter& reporter, ErrorNumber number) {

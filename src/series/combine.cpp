@@ -26,7 +26,7 @@ StageRecord FirstStageRecord(const Event& event, std::string_view entrant, int n
 
 EntryFile OpenFirstEntryFile(const Disks& disks, std::string_view path, const Event& event) {
   EntryFile entries = ReadEntryFile(disks, path, event.Layout.TotalWidth());
-  RaiseUnlessSound(CheckEntries(disks, path, event, entries));
+  RaiseUnlessSound(CheckEntryFile(entries));
   return entries;
 }
 
@@ -37,6 +37,13 @@ bool IndexHoldsEveryBib(IndexBlock& index, const EntryFile& entries, const Colum
     if (bib != lapwell::Bib{} && !Check(FindEntrant(index, entries, bibs, bib))) return false;
   }
   return true;
+}
+
+bool AnyFinalTime(const EntryFile& entries, const ColumnLayout& layout) {
+  for (RecordNumber record = kFirstEntrant; record <= entries.LastRecord(); ++record) {
+    if (FinalTime(entries.Record(record), layout).IsPositive()) return true;
+  }
+  return false;
 }
 
 Stage CombineFirstEvent(const Event& event, const EntryFile& entries, int numEvents, const Progress& progress) {

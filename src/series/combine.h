@@ -28,12 +28,15 @@ struct Stage {
   const StageRecord& Record(RecordNumber record) const { return Records[record.Value - 1]; }
 };
 
-// As ReadEntryFile, but what keeps the event from being placed raises as RaiseUnlessSound says.
+// As ReadEntryFile, but an entry file that is damaged or holds nobody raises as RaiseUnlessSound says.
 EntryFile OpenFirstEntryFile(const Disks& disks, std::string_view path, const Event& event);
 
 // Whether each entrant's first bib leads to an entrant with that bib. One that does not would drop a finisher from the
 // series. An index that cannot be searched raises 184 + its status.
 bool IndexHoldsEveryBib(IndexBlock& index, const EntryFile& entries, const ColumnLayout& layout);
+
+// Whether anyone has a final time. Without one, nobody of the series has a total.
+bool AnyFinalTime(const EntryFile& entries, const ColumnLayout& layout);
 
 Stage CombineFirstEvent(const Event& event, const EntryFile& entries, int numEvents, const Progress& progress = {});
 

@@ -81,28 +81,38 @@ std::optional<LaterEventProblem> ProblemOf(EntryFinding finding) {
     case EntryFinding::Sound: return std::nullopt;
     case EntryFinding::NoEntrants: return LaterEventProblem::NoEntrants;
     case EntryFinding::Damaged: return LaterEventProblem::Damaged;
-    case EntryFinding::TimesNotMerged: return LaterEventProblem::TimesNotMerged;
   }
   return std::nullopt;
 }
 
 // Each finisher of the first event is looked for in every later one, so a later event that cannot be searched whole
-// would take finishers out of the series without a word.
-std::optional<LaterEventProblem> AddEventFromDisk(Program& program, Scoring& scoring, int number,
-                                                  const std::string& path) {
+// would take finishers out of the series without a word. False, after the box that names the event, when it cannot
+// be added, or the operator goes back rather than score without some of its typed times.
+bool AddEventFromDisk(Program& program, Scoring& scoring, int number, const std::string& path) {
+  const auto refuse = [&](LaterEventProblem problem) {
+    LaterEventBox(program.Reporter, number, path, problem);
+    return false;
+  };
+  using enum LaterEventProblem;
+  const Disks& disks = program.Disks;
   program.Shared.FileName = path;
-  scoring.Last = ReadEventFile(program.Disks, path);
+  if (!Check(FileExists(disks, EventFileName(path)))) return refuse(NoDescription);
+  scoring.Last = ReadEventFile(disks, path);
   const ColumnLayout& layout = scoring.Last.Layout;
-  const EntryFile entries = ReadEntryFile(program.Disks, path, layout.TotalWidth());
-  if (const auto problem = ProblemOf(CheckEntries(program.Disks, path, scoring.Last, entries))) return problem;
+  if (!Check(FileExists(disks, path))) return refuse(NoEntryFile);
+  const EntryFile entries = ReadEntryFile(disks, path, layout.TotalWidth());
+  if (const auto problem = ProblemOf(CheckEntryFile(entries))) return refuse(*problem);
+  const std::vector<std::string> unmerged = UnmergedBibs(disks, path, scoring.Last, entries);
+  if (!unmerged.empty() && !ScoresWithoutTimes(program.Reporter, number, path, unmerged)) return false;
+  if (!AnyFinalTime(entries, layout)) return refuse(NoTimes);
 
   // Opening would make an empty index, in which nobody is found.
-  if (!Check(FileExists(program.Disks, BibIndexName(path, 1)))) Raise(kErrIndexCorrupt);
+  if (!Check(FileExists(disks, BibIndexName(path, 1)))) return refuse(NoIndex);
   IndexBlock index;
-  if (!OpenIndexOrExplain(program, index, path, layout, 1)) Raise(kErrBibsNotIndexed);
-  if (!IndexHoldsEveryBib(index, entries, layout)) return LaterEventProblem::BibsNotIndexed;
+  if (!OpenIndexOrExplain(program, index, path, layout, 1)) return refuse(NoIndex);
+  if (!IndexHoldsEveryBib(index, entries, layout)) return refuse(BibsNotIndexed);
   AddLaterEvent(scoring.Stage, number, layout, entries, index, StartProgress(program.Console, FileLabel(number)));
-  return std::nullopt;
+  return true;
 }
 
 Step<Merge> CombineEvents(Merge& merge) {
@@ -113,15 +123,16 @@ Step<Merge> CombineEvents(Merge& merge) {
   placing::UnderwayWindow(program.Console, "Stage");
 
   const EntryFile entries = OpenFirstEntryFile(program.Disks, merge.Paths.front(), first);
+  const std::vector<std::string> unmerged = UnmergedBibs(program.Disks, merge.Paths.front(), first, entries);
+  if (!unmerged.empty() && !ScoresWithoutTimes(program.Reporter, 1, merge.Paths.front(), unmerged)) {
+    return OpenFileDialog;
+  }
   File stageFile = CreateStageFile(program.Disks, merge.Paths.front());
   stage = CombineFirstEvent(first, entries, numEvents, StartProgress(program.Console, "COMBINING: "));
   WriteStageRecords(stageFile, stage.Records);
   for (int number = 2; number <= numEvents; ++number) {
     const std::string& path = merge.Paths[number - 1];
-    if (const auto problem = AddEventFromDisk(program, merge.Scoring, number, path)) {
-      LaterEventBox(program.Reporter, number, path, *problem);
-      return OpenFileDialog;
-    }
+    if (!AddEventFromDisk(program, merge.Scoring, number, path)) return OpenFileDialog;
     WriteStageRecords(stageFile, stage.Records);
   }
   Check(FileClose(stageFile));

@@ -4,6 +4,7 @@
 
 #include "forms/filing.h"
 #include "forms/status.h"
+#include "forms/unmerged_times.h"
 #include "toolkit/screen/display.h"
 #include "toolkit/storage/paths.h"
 #include "toolkit/text.h"
@@ -45,6 +46,9 @@ Dialog StageFileForm(const Console& console, Mode mode, StageState& state, std::
   dialog.Items.emplace_back(DirectoryField({20, 30}, directory));
   return dialog;
 }
+
+std::string RaceOf(int number) { return "race #" + std::to_string(number); }
+std::string FileOf(std::string_view path) { return " File: " + FitLeft(UpCase(LastName(path)), 29); }
 
 }  // namespace
 
@@ -138,15 +142,19 @@ void SameEventTwiceBox(const Reporter& reporter) {
 
 void LaterEventBox(const Reporter& reporter, int number, std::string_view path, LaterEventProblem problem) {
   using enum LaterEventProblem;
-  const std::string race = "race #" + std::to_string(number);
-  const std::string file = " File: " + FitLeft(UpCase(LastName(path)), 29);
+  const std::string race = RaceOf(number);
+  const std::string file = FileOf(path);
   MessageLines lines;
   switch (problem) {
+    case NoDescription:
+      lines = {"", " The Preliminary Information file of", " " + race + " can't be found.", file};
+      break;
+    case NoEntryFile: lines = {"", " The Main Data File of " + race, " can't be found.", file}; break;
     case NoEntrants: lines = {"", " Can't find any records in the Main", " Data File of " + race + ".", file}; break;
     case Damaged: lines = {"", " The Main Data File of " + race, " is missing or corrupted.", file}; break;
-    case TimesNotMerged:
-      lines = {" Some typed times of " + race + " have", " not reached its entrants. Save them",
-               " again in Spreadsheet Entry.", file};
+    case NoTimes: lines = {"", " Nobody in " + race + " has a final", " time yet.", file}; break;
+    case NoIndex:
+      lines = {" The index file of " + race + " is", " missing or corrupted, and needs", " re-indexing.", file};
       break;
     case BibsNotIndexed:
       lines = {" The index file of " + race + " lacks", " some bibs, and needs re-indexing.", "", file};
@@ -154,6 +162,12 @@ void LaterEventBox(const Reporter& reporter, int number, std::string_view path, 
   }
   Bell(reporter.Console);
   ErrorBox(reporter, lines);
+}
+
+bool ScoresWithoutTimes(const Reporter& reporter, int number, std::string_view path,
+                        std::span<const std::string> bibs) {
+  return PlacesWithoutTimes(reporter, {" Typed times of " + RaceOf(number) + " have not",
+                                       " reached the entrants of these bibs:", " " + BibRun(bibs), FileOf(path)});
 }
 
 void ProcessingFilesBox(Console& console) {

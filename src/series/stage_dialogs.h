@@ -1,6 +1,7 @@
 // What the operator is asked and told before a series is scored or its events are made.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,13 +43,17 @@ DialogResult EventNameDateDialog(Program& program, ListedEvent& event);
 bool MayReplaceEvent(Program& program, std::string_view path);
 
 // Why a later event of a series cannot be added.
-enum class LaterEventProblem { NoEntrants, Damaged, TimesNotMerged, BibsNotIndexed };
+enum class LaterEventProblem { NoDescription, NoEntryFile, NoEntrants, Damaged, NoTimes, NoIndex, BibsNotIndexed };
 
 // These ring the bell.
 void TooFewEventsBox(const Reporter& reporter);
 
 // Names the event by its number in the series and its file name.
 void LaterEventBox(const Reporter& reporter, int number, std::string_view path, LaterEventProblem problem);
+
+// Names the event and the bibs whose typed times have not reached their entrants. True when the operator scores the
+// series without them.
+bool ScoresWithoutTimes(const Reporter& reporter, int number, std::string_view path, std::span<const std::string> bibs);
 void SameEventTwiceBox(const Reporter& reporter);
 
 // Clears the screen, and stays on it while Cloner starts.

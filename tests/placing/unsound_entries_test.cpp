@@ -1,14 +1,18 @@
-// Both placing programs refuse to place from an entry file that is damaged, holds nobody, or lacks typed times.
+// Both placing programs refuse to place from an entry file that is damaged or holds nobody, and ask before they place
+// without typed times that never reached their entrants.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "kit/screen_text.h"
 #include "races.h"
 
 namespace lapwell::placing {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 constexpr std::string_view kFirstDialog = "Send Output To:";
 constexpr Choices kToFile{Destination::BibPlaceFile, Results::OverallOnly};
@@ -34,6 +38,9 @@ void Spoil(RaceDesk& desk, const Event& event, int count, double records) {
   bytes.replace(0, width, EntryHeader({count}, width));
   desk.Files().Put("/races/EV1", bytes.substr(0, static_cast<std::size_t>(width * records)));
 }
+
+// The line of the box that names the bibs.
+std::string NamedBibs(const RaceDesk& desk) { return STRIP(TextAt(desk.Cells(), {14, 22}, 38)); }
 
 void PutTimes(RaceDesk& desk, const std::vector<std::pair<int, std::string>>& rows) {
   TimeFile times;
@@ -61,12 +68,12 @@ TEST(UnsoundEntries, AreNeverPlacedAndSayWhy) {
        [](RaceDesk& desk, const Event&) {
          PutTimes(desk, {{2, " 0 020.00"}, {3, " 0 030.00"}});
        },
-       "have not reached"},
+       "reached their entrants:"},
       {"the same in the auto placing file",
        [](RaceDesk& desk, const Event&) {
          WriteTimeFile(desk.Disks(), "EV1", {TimeFileKind::AutoPlacing, 1}, {1, {{"   1", "   3", " 0 030.00"}}});
        },
-       "have not reached"},
+       "reached their entrants:"},
       {"a time cleared later, and a bib of nobody's",
        [](RaceDesk& desk, const Event&) {
          PutTimes(desk, {{3, " 0 030.00"}, {9, " 0 090.00"}, {3, ""}});
@@ -96,10 +103,27 @@ TEST(UnsoundEntries, AreNeverPlacedAndSayWhy) {
         continue;
       }
       EXPECT_THAT(desk.Text(), HasSubstr(message)) << what << teams;
+      if (desk.Text().find("Go Back") != std::string::npos) EXPECT_EQ(NamedBibs(desk), "3") << what;
       desk.Type("<Enter>");
       EXPECT_THAT(desk.Text(), HasSubstr(kFirstDialog)) << what;
       EXPECT_EQ(desk.File(".TXT"), "none") << what;
     }
+  }
+}
+
+// As a save leaves them when it stops between the time file and the entry file. The box names each bib once.
+TEST(UnsoundEntries, TimesThatNeverReachedTheEntrantsAreNamedAndPlacedWithout) {
+  for (const bool teams : {false, true}) {
+    const Event event = teams ? TeamMeet(TeamScoreBy::Places, 2) : RoadRace();
+    RaceDesk desk(event, Field(teams));
+    PutTimes(desk, {{3, " 0 030.00"}, {1, " 0 011.00"}, {3, " 0 031.00"}});
+    desk.Run(kToFile);
+    if (teams) desk.Type("<Enter>");
+    EXPECT_THAT(desk.Text(), AllOf(HasSubstr("Typed times of these bibs have not"), HasSubstr("Place Without Them")))
+        << teams;
+    EXPECT_EQ(NamedBibs(desk), "3") << teams;
+    desk.Type("<Tab><Enter>");
+    EXPECT_THAT(desk.Listed(), AllOf(HasSubstr(":4 "), Not(HasSubstr(":3 ")))) << teams;
   }
 }
 

@@ -243,29 +243,38 @@ std::string IndexOfTwo() {
   return desk.Files().Get("/races/EV.dx1").value();
 }
 
+// The second event with its entrants, none of whom has a time yet.
+std::string Untimed() {
+  Desk desk;
+  PutEvent(desk.Disks(), "EV", RoadRace(), {Runner("22", "", "", ""), Runner("3", "", "", "")});
+  return desk.Files().Get("/races/EV").value();
+}
+
 TEST(EvMerge, AnEventThatCannotBeScoredIsExplainedAndNoFileChanges) {
   const struct {
     std::string File;
     std::optional<std::string> Bytes;
-    const char* Message;
+    std::vector<std::string> Shown;
   } cases[] = {
-      {"EV1", "", "Can't find any records"},
-      {"EV1", Spoilt("EV1", 1, 1), "Can't find any records"},
-      {"EV1", " 9", "missing or corrupted"},
-      {"EV1", Spoilt("EV1", 9, 5.5), "missing or corrupted"},
-      {"EV1", Spoilt("EV1", 9, 8), "missing or corrupted"},
-      {"EV1.TM1", UnmergedTime(22), "have not reached"},
-      {"EV2", "", "Data File of race #2."},
-      {"EV2", Spoilt("EV2", 1, 1), "Data File of race #2."},
-      {"EV2", Spoilt("EV2", 8, 4.5), "Main Data File of race #2"},
-      {"EV2.TM1", UnmergedTime(21), "typed times of race #2"},
-      {"EV2.dx1", IndexOfTwo(), "index file of race #2 lacks"},
-      {"EV1", std::nullopt, "File not found"},
-      {"EV2.PRE", std::nullopt, "File not found"},
-      {"EV3.PRE", "1,", "Preliminary Information file corrupted"},
-      {"EV3.dx1", std::nullopt, "Index file corrupted or non existent."},
+      {"EV1", "", {"Can't find any records"}},
+      {"EV1", Spoilt("EV1", 1, 1), {"Can't find any records"}},
+      {"EV1", " 9", {"missing or corrupted"}},
+      {"EV1", Spoilt("EV1", 9, 5.5), {"missing or corrupted"}},
+      {"EV1", Spoilt("EV1", 9, 8), {"missing or corrupted"}},
+      {"EV1.TM1", UnmergedTime(22), {"Typed times of race #1 have not", "  22  ", "File: EV1", "Go Back"}},
+      {"EV2", "", {"Data File of race #2.", "File: EV2"}},
+      {"EV2", Spoilt("EV2", 1, 1), {"Data File of race #2."}},
+      {"EV2", Spoilt("EV2", 8, 4.5), {"Main Data File of race #2", "missing or corrupted"}},
+      {"EV2", std::nullopt, {"Main Data File of race #2", "can't be found.", "File: EV2"}},
+      {"EV2", Untimed(), {"Nobody in race #2 has a final", "File: EV2"}},
+      {"EV2.TM1", UnmergedTime(21), {"Typed times of race #2 have not", "  21  ", "File: EV2", "Go Back"}},
+      {"EV2.dx1", IndexOfTwo(), {"index file of race #2 lacks"}},
+      {"EV1", std::nullopt, {"File not found"}},
+      {"EV2.PRE", std::nullopt, {"Information file of", "race #2 can't be found.", "File: EV2"}},
+      {"EV3.PRE", "1,", {"Preliminary Information file corrupted"}},
+      {"EV3.dx1", std::nullopt, {"index file of race #3 is", "re-indexing.", "File: EV3"}},
   };
-  for (const auto& [file, bytes, message] : cases) {
+  for (const auto& [file, bytes, shown] : cases) {
     Desk desk;
     PutSeries(desk);
     std::ignore = desk.Files().Remove("/races/" + file);
@@ -273,13 +282,25 @@ TEST(EvMerge, AnEventThatCannotBeScoredIsExplainedAndNoFileChanges) {
     const auto before = desk.Files().AllFiles();
     OpenOptions(desk);
     desk.Type(kToTxt + "<Enter>");
-    EXPECT_THAT(desk.Text(), HasSubstr(message)) << file;
+    for (const std::string& text : shown) EXPECT_THAT(desk.Text(), HasSubstr(text)) << file;
     desk.Type("<Enter>");
     EXPECT_THAT(desk.Text(), HasSubstr(kFileDialog));
     EXPECT_EQ(desk.Cursor().At.Row, 8);
     auto after = desk.Files().AllFiles();
     after.erase("/races/EV1.STG");
     EXPECT_EQ(after, before);
+  }
+}
+
+// As a save leaves them when it stops between the time file and the entry file.
+TEST(EvMerge, TimesThatNeverReachedTheEntrantsAreScoredWithoutOnceTheOperatorSaysSo) {
+  for (const char* file : {"EV1.TM1", "EV2.TM1"}) {
+    Desk desk;
+    PutSeries(desk);
+    desk.Files().Put(std::string("/races/") + file, UnmergedTime(file[2] == '1' ? 22 : 21));
+    OpenOptions(desk);
+    desk.Type(kToTxt + "<Enter><Tab><Enter>");
+    EXPECT_EQ(PlacesInTxt(desk), "1#7 2 3 4#4 1#7 1 2 3#4 ") << file;
   }
 }
 

@@ -10,7 +10,9 @@
 namespace lapwell {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 
 class UnsoundEvents : public testing::Test {
  protected:
@@ -35,11 +37,18 @@ class UnsoundEvents : public testing::Test {
   SuiteWindow window_{races_};
 };
 
-// As a save leaves them when the machine stops between writing the time file and merging it.
-TEST_F(UnsoundEvents, TimesThatNeverReachedTheEntrantsStopPlacingUntilTheyAreSavedAgain) {
+// As a save leaves them when the machine stops between writing the time file and merging it. The box names the bibs,
+// and either way out of it is open.
+TEST_F(UnsoundEvents, TimesThatNeverReachedTheEntrantsAreNamedAndPlacingGoesOnWithoutThemOrAfterASave) {
   WriteTimeFile(races_.AsDisks(), "SPRING", {TimeFileKind::Regular, 1},
                 {1, {{"", " 101", "  2000.01"}, {"", " 102", "  1959.5 "}}});
-  Type("fSPRING<Enter><Enter>", "Some typed times have not reached");
+  Type("fSPRING<Enter><Enter>", "Typed times of these bibs have not");
+  EXPECT_THAT(window_.Text(), HasSubstr("101  102"));
+  Type("<Enter>", "FINAL PLACING");
+  Type("<Enter>", "Place Without Them");
+  Type("<Tab><Enter>", "To continue, press <ENTER>");
+  EXPECT_THAT(window_.Text(),
+              AllOf(HasSubstr("PLACING BY CATEGORIES"), Not(HasSubstr("Ana Ruiz")), Not(HasSubstr("Ben Okafor"))));
   Type("<Enter>", "FINAL PLACING");
   Type("<Esc><Enter>", "Use UP & DOWN arrow keys");
   Type("s<Down><Enter><Enter>", "F7=Save & Cont");
@@ -47,6 +56,32 @@ TEST_F(UnsoundEvents, TimesThatNeverReachedTheEntrantsStopPlacingUntilTheyAreSav
   Type("f<Enter><Enter>", "To continue, press <ENTER>");
   EXPECT_THAT(window_.Text(), HasSubstr("Ben Okafor                   19:59.5"));
   EXPECT_THAT(window_.Text(), HasSubstr("Ana Ruiz                     20:00.01"));
+}
+
+// A time typed in the spreadsheet and cleared on the card stays cleared: placing has nothing to ask, and the next save
+// of the times leaves it so.
+TEST_F(UnsoundEvents, ATimeClearedOnTheCardStaysClearedThroughTheNextSaveOfTheTimes) {
+  Type("sSPRING<Tab><Tab><Down><Enter>", "Regular Time File");
+  Type("<Enter>", "F7=Save & Cont");
+  Type("101<Enter><Enter>2130<Enter>102<Enter><Enter>2245<F7><Esc><Enter>", "Use UP & DOWN arrow keys");
+  Type("c<Down><Enter>", "Search For:");
+  Type("101<Enter>", "21:30");
+  Type("<Tab><Tab><Tab><Del><Del><Tab><Del><Del><F7>", "Search For:");
+  Type("<Esc><Esc>", "Return to Main Menu?");
+  Type("<Enter>", "Use UP & DOWN arrow keys");
+  for (const char* timesSaved : {"", "s<Down><Enter><Enter>"}) {
+    if (*timesSaved != '\0') {
+      Type(timesSaved, "F7=Save & Cont");
+      Type("<F7><Esc><Enter>", "Use UP & DOWN arrow keys");
+    }
+    Type("f<Enter>", "FINAL PLACING");
+    Type("<Enter>", "To continue, press <ENTER>");
+    EXPECT_THAT(window_.Text(), AllOf(HasSubstr("Ben Okafor                   22:45"), Not(HasSubstr("Ana Ruiz"))))
+        << timesSaved;
+    Type("<Enter>", "FINAL PLACING");
+    Type("<Esc><Enter>", "Use UP & DOWN arrow keys");
+  }
+  EXPECT_EQ(races_.Get("SPRING.TM1").substr(13), " 101         " + std::string(" 102  2245   "));
 }
 
 // A folder where the third event's index belongs leaves nothing of that event once the operator gives up, and the
