@@ -158,4 +158,6 @@ FileCalls& HostFileCalls() {
   return calls;
 }
 
+int ProcessNumber() { return static_cast<int>(getpid()); }
+
 }  // namespace lapwell

@@ -92,4 +92,7 @@ class FileCalls {
 // The operating system's own calls.
 FileCalls& HostFileCalls();
 
+// The number of this process, which no other has while it runs: a program that starts another hands it on.
+int ProcessNumber();
+
 }  // namespace lapwell

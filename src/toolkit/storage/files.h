@@ -102,6 +102,30 @@ FileResult<std::string> ReadWholeFile(const Disks& disks, std::string_view name,
 // Creates or replaces a file so that, whenever the machine stops, it is the old one or the new one, complete.
 FileCode ReplaceFile(const Disks& disks, std::string_view name, std::string_view bytes);
 
+// ReplaceFile in two halves, for a file that is to take its place only once other files have gone. Until then it lies
+// complete, its bytes synced, under a hidden name of this process's own beside `name`; let go of before it is in place,
+// it is deleted.
+struct PendingFile {
+  struct Written {
+    FileCalls& Calls;
+    HostPath Folder;
+    HostPath Temporary;
+    HostPath Destination;  // The name as it was spelt on the disk, or else as it was asked for.
+    bool Placed = false;
+  };
+  struct Discarder {
+    void operator()(Written* written) const;
+  };
+
+  std::unique_ptr<Written, Discarder> Held;
+};
+
+FileResult<PendingFile> WritePendingFile(const Disks& disks, std::string_view name, std::string_view bytes);
+
+// Renames the file over its name, whether a file has that name still or not, and makes the new name survive a power
+// cut. It may be called again after a failure.
+FileCode PlacePendingFile(PendingFile& pending);
+
 // ReplaceFile with the bytes of `source`, and its date and time. A source that cannot be opened gives its code; every
 // other failure is Short.
 FileCode FileCopy(const Disks& disks, std::string_view source, std::string_view destination);
