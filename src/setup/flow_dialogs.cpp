@@ -67,8 +67,8 @@ bool MayChangeLayout(const Reporter& reporter) {
 }
 
 void OldEventErasedMessage(const Reporter& reporter) {
-  ErrorBox(reporter, {" The old event's entrants, bib indexes,", " times and placings were erased with",
-                      " its description.", ""});
+  ErrorBox(reporter, {" The old event's entrants, bib", " indexes, times and sort files were",
+                      " erased with its description.", ""});
 }
 
 ExitChoice CompletionDialog(Console& console, std::string_view baseName) {
