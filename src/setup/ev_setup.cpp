@@ -239,7 +239,9 @@ Next Save(SetupWizard& setup) {
 
 Next Complete(SetupWizard& setup) {
   ClearScreen(setup.Console);
-  return Leave(CompletionDialog(setup.Console, CurrentFiling(setup.Program.Shared).Name));
+  const Program& program = setup.Program;
+  const std::string saved = SavedDescriptionName(program.Disks, program.Shared.FileName, program.Shared.DirName);
+  return Leave(CompletionDialog(setup.Console, saved));
 }
 
 Next SetupErrorHandler(SetupWizard& setup, const Fault<SetupWizard>& fault) {

@@ -7,6 +7,8 @@
 #include "event/entry_file.h"
 #include "event/event_file.h"
 #include "event/time_file.h"
+#include "forms/filing.h"
+#include "platform/code_page.h"
 #include "toolkit/failure.h"
 #include "toolkit/storage/file_search.h"
 #include "toolkit/storage/files.h"
@@ -86,6 +88,13 @@ bool EraseEventData(const Disks& disks, std::string_view fileName) {
   Check(FileKillIfThere(disks, EventFileName(fileName)));
   for (const std::string& name : found) Check(FileKill(disks, name));
   return !found.empty();
+}
+
+std::string SavedDescriptionName(const Disks& disks, std::string_view fileName, std::string_view dirName) {
+  std::string typed = EventFileName(BaseName(fileName, dirName));
+  const FileResult<Location> at = Locate(disks, EventFileName(fileName));
+  if (at.Failed() || !at.Value.Facts) return typed;
+  return typed.substr(0, typed.size() - LastName(typed).size()) + ImportText(at.Value.Name);
 }
 
 bool StrandsEntrants(const Disks& disks, std::string_view fileName, EventSettings settings) {

@@ -27,6 +27,10 @@ std::string ReplacedEvent(const Disks& disks, std::string_view fileName);
 // but the description was there.
 bool EraseEventData(const Disks& disks, std::string_view fileName);
 
+// The description's name after the directory that the operator typed, spelt as on the disk: one that replaced a file
+// keeps that file's spelling.
+std::string SavedDescriptionName(const Disks& disks, std::string_view fileName, std::string_view dirName);
+
 // Whether the event has entrants that were stored with other columns than `settings` give. Raises when the files
 // cannot be read.
 bool StrandsEntrants(const Disks& disks, std::string_view fileName, EventSettings settings);

@@ -277,6 +277,27 @@ TEST(EvSetup, AnOldFileThatCannotBeErasedStopsTheReplacementBeforeAnythingGoes) 
   EXPECT_FALSE(HasWorkFiles(desk));
 }
 
+TEST(EvSetup, TheCompletionBoxNamesTheDescriptionAsTheDiskSpellsIt) {
+  const struct {
+    std::string_view Keys;
+    std::string_view Shown;
+  } cases[] = {
+      {"<Enter>Old<Enter><Tab><Enter>Hill<Enter><Enter><F5>", "name: old.pre."},
+      {"<Down><Enter>OLD<Enter><F5>", "name: old.pre."},
+      {"<Enter>New<Enter>Hill<Enter><Enter><F5>", "name: New.PRE."},
+  };
+  for (const auto& [keys, shown] : cases) {
+    SCOPED_TRACE(keys);
+    SetupDesk desk;
+    WriteEventFile(desk.Disks(), "old", RoadRace().Settings);
+    ASSERT_EQ(desk.Files().Rename("/races/old.PRE", "/races/old.pre"), FileCode::Ok);
+    desk.Run();
+    desk.Walk({{keys, kComplete}});
+    EXPECT_TRUE(desk.Shows(shown));
+    EXPECT_TRUE(desk.Files().Get("/races/old.pre"));
+  }
+}
+
 TEST(EvSetup, RefusedAnswersAreShownAgainButNeverSaved) {
   SetupDesk desk;
   desk.Open(RoadRace().Settings);

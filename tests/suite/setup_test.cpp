@@ -104,7 +104,7 @@ TEST(Suite, ANewEventUnderTheNameOfTheSampleReplacesItOnlyOnceItsDescriptionIsWr
     }
     window.Await("erased with");
     window.Type("<Enter>");
-    window.Await("saved under the file");
+    window.Await("name: SPRING.PRE.");
     window.Type("<Enter>");
     window.AwaitMenu();
     EXPECT_THAT(VisibleFiles(races), testing::ElementsAre(testing::Key("Lapwell.def"), testing::Key("SPRING.PRE")));
