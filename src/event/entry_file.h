@@ -17,6 +17,18 @@ namespace lapwell {
 // The file in which final placing keeps its order. It names records, so whoever renumbers them must delete it.
 inline std::string SortFileName(std::string_view fileName) { return std::string(fileName) + ".sor"; }
 
+// The work files of a permanent sort of the entry file, which the sort leaves behind if it is cut short.
+enum class SortWork {
+  NewEntries,   // The entry file in its new order.
+  NewSortFile,  // The sort file with the records' new numbers.
+  OldSortFile,  // The sort file, set aside.
+};
+
+inline std::string SortWorkName(std::string_view fileName, SortWork work) {
+  constexpr std::string_view kEnds[] = {".$$$", ".$$S", ".$$O"};
+  return std::string(fileName).append(kEnds[static_cast<int>(work)]);
+}
+
 std::string EntryHeader(RecordNumber entryCount, int totalWidth);
 
 // The count in a header; 0 for a blank one. Anything but blanks around a count up to kRecordLimit raises

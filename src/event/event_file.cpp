@@ -85,6 +85,26 @@ void ExpectLayout(ItemReader& items, const ColumnLayout& layout) {
   }
 }
 
+ItemWriter DescriptionItems(EventSettings settings) {
+  const ColumnLayout layout = BuildColumnLayout(settings);
+  TrimCatList(settings);
+
+  ItemWriter items;
+  items.Line(settings.IntervalStart ? 1 : 0, settings.EventName, settings.EventDate, settings.NumLegs,
+             settings.NumExtraCols, CodeOf(settings.BlanksCode), settings.AnyCategories, settings.LegsNamed ? 1 : 0);
+  for (int leg = 0; leg < settings.NumLegs; ++leg) items.Line(settings.LegName[leg]);
+  for (int column = 0; column < settings.NumExtraCols; ++column) items.Line(settings.ColLabel[column]);
+  items.Line(static_cast<int>(settings.SexCat), static_cast<int>(settings.TeamType), settings.NumClasses,
+             settings.AgeCat, settings.NumCat, settings.DesignOwn, settings.TeamsNamed,
+             static_cast<int>(settings.TeamScoreBy), settings.TeamMembers);
+  for (int i = 0; i < settings.NumClasses; ++i) items.Line(settings.ClassCode[i], settings.ClassName[i]);
+  for (const AgeCategory& entry : settings.CatList.Ages) items.Line(entry.AgeFrom, entry.AgeTo, entry.AgeLabel);
+  for (const CodedCategory& entry : settings.CatList.Codes) items.Line(entry.CatCode, entry.CatName);
+  items.Line(layout.NumLead, layout.NumCols(), layout.TotalWidth());
+  for (const Column& column : layout.Columns) items.Line(column.ColWidth, static_cast<int>(column.Kind));
+  return items;
+}
+
 }  // namespace
 
 Event ReadEventFile(const Disks& disks, std::string_view fileName) {
@@ -104,23 +124,13 @@ TeamType ReadTeamType(const Disks& disks, std::string_view fileName) {
 }
 
 void WriteEventFile(const Disks& disks, std::string_view fileName, EventSettings settings) {
-  const ColumnLayout layout = BuildColumnLayout(settings);
-  TrimCatList(settings);
-
-  ItemWriter items;
-  items.Line(settings.IntervalStart ? 1 : 0, settings.EventName, settings.EventDate, settings.NumLegs,
-             settings.NumExtraCols, CodeOf(settings.BlanksCode), settings.AnyCategories, settings.LegsNamed ? 1 : 0);
-  for (int leg = 0; leg < settings.NumLegs; ++leg) items.Line(settings.LegName[leg]);
-  for (int column = 0; column < settings.NumExtraCols; ++column) items.Line(settings.ColLabel[column]);
-  items.Line(static_cast<int>(settings.SexCat), static_cast<int>(settings.TeamType), settings.NumClasses,
-             settings.AgeCat, settings.NumCat, settings.DesignOwn, settings.TeamsNamed,
-             static_cast<int>(settings.TeamScoreBy), settings.TeamMembers);
-  for (int i = 0; i < settings.NumClasses; ++i) items.Line(settings.ClassCode[i], settings.ClassName[i]);
-  for (const AgeCategory& entry : settings.CatList.Ages) items.Line(entry.AgeFrom, entry.AgeTo, entry.AgeLabel);
-  for (const CodedCategory& entry : settings.CatList.Codes) items.Line(entry.CatCode, entry.CatName);
-  items.Line(layout.NumLead, layout.NumCols(), layout.TotalWidth());
-  for (const Column& column : layout.Columns) items.Line(column.ColWidth, static_cast<int>(column.Kind));
-  WriteItemFile(disks, EventFileName(fileName), items);
+  WriteItemFile(disks, EventFileName(fileName), DescriptionItems(std::move(settings)));
 }
+
+PendingFile WritePendingEventFile(const Disks& disks, std::string_view fileName, EventSettings settings) {
+  return WritePendingItemFile(disks, EventFileName(fileName), DescriptionItems(std::move(settings)));
+}
+
+void PlaceEventFile(PendingFile& description) { PlaceItemFile(description); }
 
 }  // namespace lapwell

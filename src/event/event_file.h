@@ -11,6 +11,7 @@
 #include "event/layout.h"
 #include "platform/drives.h"
 #include "toolkit/failure.h"
+#include "toolkit/storage/files.h"
 
 namespace lapwell {
 
@@ -29,5 +30,11 @@ TeamType ReadTeamType(const Disks& disks, std::string_view fileName);
 // Creates or replaces the file, all or nothing, with the layout that BuildColumnLayout gives. Teams and own categories
 // without a number are left out.
 void WriteEventFile(const Disks& disks, std::string_view fileName, EventSettings settings);
+
+// WriteEventFile in two halves, for a new event that takes the place of an old one: the description is written in full,
+// but no program sees it until PlaceEventFile, which is to follow once the old event's other files are gone. It keeps
+// the old description's spelling. Both raise as WriteEventFile does; PlaceEventFile may be called again after that.
+PendingFile WritePendingEventFile(const Disks& disks, std::string_view fileName, EventSettings settings);
+void PlaceEventFile(PendingFile& description);
 
 }  // namespace lapwell

@@ -15,26 +15,16 @@
 namespace lapwell::listing {
 namespace {
 
-// The work files, by what they hold.
-enum class Work { NewEntries, NewSortFile, OldSortFile };
-
-std::string NameOf(std::string_view fileName, Work work) {
-  switch (work) {
-    case Work::NewEntries: return std::string(fileName) + ".$$$";
-    case Work::NewSortFile: return std::string(fileName) + ".$$S";
-    case Work::OldSortFile: return std::string(fileName) + ".$$O";
-  }
-  Raise(kErrOutOfRange);
-}
-
 std::optional<FileFacts> FactsOf(const Disks& disks, std::string_view name) { return Check(Locate(disks, name)).Facts; }
 
 bool Exists(const Disks& disks, std::string_view name) { return FactsOf(disks, name).has_value(); }
 
-bool Exists(const Disks& disks, std::string_view fileName, Work work) { return Exists(disks, NameOf(fileName, work)); }
+bool Exists(const Disks& disks, std::string_view fileName, SortWork work) {
+  return Exists(disks, SortWorkName(fileName, work));
+}
 
-void Kill(const Disks& disks, std::string_view fileName, Work work) {
-  Check(FileKillIfThere(disks, NameOf(fileName, work)));
+void Kill(const Disks& disks, std::string_view fileName, SortWork work) {
+  Check(FileKillIfThere(disks, SortWorkName(fileName, work)));
 }
 
 // An empty NAME.$$S stands for no sort file.
@@ -90,15 +80,15 @@ void WriteWorkFile(const Disks& disks, const std::string& name, std::string_view
 // The old sort file comes back before the others go: while NAME.$$S and NAME.$$$ are both there, the sort has not
 // taken place.
 void Undo(const Disks& disks, std::string_view fileName) {
-  if (Exists(disks, fileName, Work::OldSortFile)) {
+  if (Exists(disks, fileName, SortWork::OldSortFile)) {
     if (Exists(disks, SortFileName(fileName))) {
-      Kill(disks, fileName, Work::OldSortFile);
+      Kill(disks, fileName, SortWork::OldSortFile);
     } else {
-      Check(FileRename(disks, NameOf(fileName, Work::OldSortFile), SortFileName(fileName)));
+      Check(FileRename(disks, SortWorkName(fileName, SortWork::OldSortFile), SortFileName(fileName)));
     }
   }
-  Kill(disks, fileName, Work::NewSortFile);
-  Kill(disks, fileName, Work::NewEntries);
+  Kill(disks, fileName, SortWork::NewSortFile);
+  Kill(disks, fileName, SortWork::NewEntries);
 }
 
 // The indexes go first, and the old sort file last, so that this can be done again wherever it stopped.
@@ -106,13 +96,13 @@ void Complete(const Disks& disks, std::string_view fileName, const ColumnLayout&
   for (int bibColumn = 1; layout.Find(ColumnKind::Bib, bibColumn); ++bibColumn) {
     Check(FileKillIfThere(disks, BibIndexName(fileName, bibColumn)));
   }
-  const std::string newSortFile = NameOf(fileName, Work::NewSortFile);
+  const std::string newSortFile = SortWorkName(fileName, SortWork::NewSortFile);
   if (HoldsRows(disks, newSortFile) && !Exists(disks, SortFileName(fileName))) {
     Check(FileRename(disks, newSortFile, SortFileName(fileName)));
   } else {
-    Kill(disks, fileName, Work::NewSortFile);
+    Kill(disks, fileName, SortWork::NewSortFile);
   }
-  Kill(disks, fileName, Work::OldSortFile);
+  Kill(disks, fileName, SortWork::OldSortFile);
 }
 
 }  // namespace
@@ -126,19 +116,20 @@ void WriteSortedFile(const Disks& disks, std::string_view fileName, const Column
   const File held = Check(FileOpen(disks, fileName, Access::ReadWrite));
   const std::string sortFile = SortFileName(fileName);
   try {
-    WriteWorkFile(disks, NameOf(fileName, Work::NewEntries), file.Bytes, FactsOf(disks, fileName)->Permissions);
+    WriteWorkFile(disks, SortWorkName(fileName, SortWork::NewEntries), file.Bytes,
+                  FactsOf(disks, fileName)->Permissions);
     if (file.Renumbers) {
       const std::optional<FileFacts> old = FactsOf(disks, sortFile);
-      WriteWorkFile(disks, NameOf(fileName, Work::NewSortFile), NewSortFile(disks, fileName, file.Moves),
+      WriteWorkFile(disks, SortWorkName(fileName, SortWork::NewSortFile), NewSortFile(disks, fileName, file.Moves),
                     old ? std::optional(old->Permissions) : std::nullopt);
-      if (old) Check(FileRename(disks, sortFile, NameOf(fileName, Work::OldSortFile)));
+      if (old) Check(FileRename(disks, sortFile, SortWorkName(fileName, SortWork::OldSortFile)));
     }
-    Check(FileRename(disks, NameOf(fileName, Work::NewEntries), fileName));
+    Check(FileRename(disks, SortWorkName(fileName, SortWork::NewEntries), fileName));
   } catch (const Failure&) {
     // Once NAME.$$$ has gone, the new entry file stands, even if the rename then failed to make itself safe. What is
     // not put right here is left for FinishPermanentSort, which tells the same from the files.
     try {
-      if (Exists(disks, fileName, Work::NewEntries)) Undo(disks, fileName);
+      if (Exists(disks, fileName, SortWork::NewEntries)) Undo(disks, fileName);
     } catch (const Failure&) {
     }
     throw;
@@ -146,13 +137,14 @@ void WriteSortedFile(const Disks& disks, std::string_view fileName, const Column
 }
 
 bool PermanentSortCutShort(const Disks& disks, std::string_view fileName) {
-  return std::ranges::any_of(std::array{Work::NewEntries, Work::NewSortFile, Work::OldSortFile},
-                             [&](Work work) { return Exists(disks, fileName, work); });
+  return std::ranges::any_of(std::array{SortWork::NewEntries, SortWork::NewSortFile, SortWork::OldSortFile},
+                             [&](SortWork work) { return Exists(disks, fileName, work); });
 }
 
 bool FinishPermanentSort(const Disks& disks, std::string_view fileName, const ColumnLayout& layout) {
-  const bool renumbered = Exists(disks, fileName, Work::NewSortFile) || Exists(disks, fileName, Work::OldSortFile);
-  if (Exists(disks, fileName, Work::NewEntries)) {
+  const bool renumbered =
+      Exists(disks, fileName, SortWork::NewSortFile) || Exists(disks, fileName, SortWork::OldSortFile);
+  if (Exists(disks, fileName, SortWork::NewEntries)) {
     Undo(disks, fileName);
     return false;
   }

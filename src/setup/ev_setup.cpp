@@ -31,6 +31,7 @@ struct SetupWizard {
   PrintOptions Print;
   std::optional<ExitChoice> Exit;  // What follows the save. Without one, the completion box asks.
   std::string Replaced;            // The event whose files the operator agreed to lose by saving this one in its place.
+  PendingFile NewDescription;      // Written, while the replaced event's files go.
   bool OldDataErased = false;
 };
 
@@ -51,7 +52,9 @@ Next EditTeams(SetupWizard& setup);
 Next ShowSummary(SetupWizard& setup);
 Next AskExit(SetupWizard& setup);
 Next CheckLayout(SetupWizard& setup);
+Next WriteReplacement(SetupWizard& setup);
 Next EraseReplaced(SetupWizard& setup);
+Next PlaceReplacement(SetupWizard& setup);
 Next Save(SetupWizard& setup);
 Next Complete(SetupWizard& setup);
 
@@ -78,6 +81,7 @@ Next NewEventReset(SetupWizard& setup) {
   setup.NewEvent = true;
   setup.TeamsAsked = false;
   setup.Replaced.clear();
+  setup.OldDataErased = false;
   ClearScreen(setup.Console);
   AttrBox(setup.Console, {kScreenRows, 1, kScreenRows, kScreenCols}, kGreyOnBlack);
   return AskTask;
@@ -106,14 +110,19 @@ Next SetupStartChooser(SetupWizard& setup) {
 
 Next FileChosen(SetupWizard& setup) {
   const Program& program = setup.Program;
-  setup.Replaced.clear();
   if (!setup.NewEvent) {
+    setup.Replaced.clear();
     HoldEvent(setup.Hold, program.Disks, program.Shared.FileName, EventUse::Change);
     setup.Settings = ReadEventFile(program.Disks, program.Shared.FileName).Settings;
     return ShowSummary;
   }
   const bool taken = Check(NameIsTaken(program.Disks, program.Shared.FileName));
   HoldEvent(setup.Hold, program.Disks, program.Shared.FileName, EventUse::Change);
+  // What is left of an event whose replacement failed after its description had gone is still to be erased.
+  if (!IsSameEvent(program.Disks, setup.Replaced, program.Shared.FileName)) {
+    setup.Replaced.clear();
+    setup.OldDataErased = false;
+  }
   if (!taken) return AskBasics;
   if (!MayReplaceExistingFile(program.Reporter)) return AskFile;
   setup.Replaced = ReplacedEvent(program.Disks, program.Shared.FileName);
@@ -190,28 +199,49 @@ bool ReplacesAnother(const SetupWizard& setup) {
 Next CheckLayout(SetupWizard& setup) {
   const Program& program = setup.Program;
   HoldEvent(setup.Hold, program.Disks, program.Shared.FileName, EventUse::Change);
-  if (ReplacesAnother(setup)) return EraseReplaced;
+  if (ReplacesAnother(setup)) return WriteReplacement;
   const bool strands = StrandsEntrants(program.Disks, program.Shared.FileName, setup.Settings);
   return !strands || MayChangeLayout(program.Reporter) ? Save : ShowSummary;
 }
 
-// Before the new description is written, so that no stop can leave it with the old event's entrants and times.
+Next AfterSave(SetupWizard& setup) {
+  setup.Replaced.clear();
+  if (std::exchange(setup.OldDataErased, false)) OldEventErasedMessage(setup.Program.Reporter);
+  return setup.Exit ? Leave(*setup.Exit) : Complete;
+}
+
+// A new event takes an old one's place in three steps, each of which can be tried again, so that wherever they stop the
+// old event is whole, the new one stands alone, or there is no description that a program could open. The new
+// description is written first, beside the old one.
+Next WriteReplacement(SetupWizard& setup) {
+  const Program& program = setup.Program;
+  setup.NewDescription = {};  // Let go of first, since it would delete the new one, which takes the same name.
+  setup.NewDescription = WritePendingEventFile(program.Disks, program.Shared.FileName, AsSaved(setup.Settings));
+  return EraseReplaced;
+}
+
 Next EraseReplaced(SetupWizard& setup) {
   if (EraseEventData(setup.Program.Disks, setup.Program.Shared.FileName)) setup.OldDataErased = true;
-  return Save;
+  return PlaceReplacement;
+}
+
+Next PlaceReplacement(SetupWizard& setup) {
+  PlaceEventFile(setup.NewDescription);
+  setup.NewDescription = {};
+  return AfterSave(setup);
 }
 
 Next Save(SetupWizard& setup) {
   const Program& program = setup.Program;
   WriteEventFile(program.Disks, program.Shared.FileName, AsSaved(setup.Settings));
-  setup.Replaced.clear();
-  if (std::exchange(setup.OldDataErased, false)) OldEventErasedMessage(program.Reporter);
-  return setup.Exit ? Leave(*setup.Exit) : Complete;
+  return AfterSave(setup);
 }
 
 Next Complete(SetupWizard& setup) {
   ClearScreen(setup.Console);
-  return Leave(CompletionDialog(setup.Console, CurrentFiling(setup.Program.Shared).Name));
+  const Program& program = setup.Program;
+  const std::string saved = SavedDescriptionName(program.Disks, program.Shared.FileName, program.Shared.DirName);
+  return Leave(CompletionDialog(setup.Console, saved));
 }
 
 Next SetupErrorHandler(SetupWizard& setup, const Fault<SetupWizard>& fault) {
@@ -221,6 +251,7 @@ Next SetupErrorHandler(SetupWizard& setup, const Fault<SetupWizard>& fault) {
   const RetryChoice choice =
       diskFault ? PrinterNotReadyBox(program.Reporter, program.Printer) : ShowError(program.Reporter, shown);
   if (choice == RetryChoice::TryAgain) return fault.FailedStep;
+  setup.NewDescription = {};  // It is written again at the next save, when the old event's files can go.
   if (fault.Number == kErrEventInUse && fault.FailedStep == CheckLayout) return ShowSummary;  // Nothing typed is lost.
   return fault.Number == kErrPrinterFault ? ShowSummary : AskFile;
 }

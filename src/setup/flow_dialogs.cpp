@@ -1,7 +1,5 @@
 #include "setup/flow_dialogs.h"
 
-#include "event/event_file.h"
-
 namespace lapwell::setup {
 namespace {
 
@@ -67,11 +65,11 @@ bool MayChangeLayout(const Reporter& reporter) {
 }
 
 void OldEventErasedMessage(const Reporter& reporter) {
-  ErrorBox(reporter, {" The old event's entrants, bib indexes,", " times and placings were erased with",
-                      " its description.", ""});
+  ErrorBox(reporter, {" The old event's entrants, bib", " indexes, times and sort files were",
+                      " erased with its description.", ""});
 }
 
-ExitChoice CompletionDialog(Console& console, std::string_view baseName) {
+ExitChoice CompletionDialog(Console& console, std::string_view savedName) {
   constexpr DialogResult kToMain{3};
   constexpr DialogResult kStartAgain{4};
   for (;;) {
@@ -80,7 +78,7 @@ ExitChoice CompletionDialog(Console& console, std::string_view baseName) {
         .Buttons = {{"Return to Main", {15, 16}, kToMain}, {kStartAgainLabel, {15, 38}, kStartAgain}},
         .Captions = {{"PRELIMINARY INFORMATION COMPLETE", {9, 24}},
                      {"The values you have chosen are saved under the file", {10, 15}},
-                     {"name: " + EventFileName(baseName) + ".  Race information (bib numbers,", {11, 15}},
+                     {"name: " + std::string(savedName) + ".  Race information (bib numbers,", {11, 15}},
                      {"competitors' names, times, etc.) may now be entered.", {12, 15}}},
     };
     const DialogResult result = DIALBOX(console, dialog);

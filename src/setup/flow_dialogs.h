@@ -39,7 +39,7 @@ bool MayChangeLayout(const Reporter& reporter);
 // Says that the files of the event whose name the new one took are gone.
 void OldEventErasedMessage(const Reporter& reporter);
 
-// Says that the event is saved. Only its two buttons end it.
-ExitChoice CompletionDialog(Console& console, std::string_view baseName);
+// Says under which name the event's description is saved. Only its two buttons end it.
+ExitChoice CompletionDialog(Console& console, std::string_view savedName);
 
 }  // namespace lapwell::setup

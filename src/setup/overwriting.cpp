@@ -1,11 +1,14 @@
 #include "setup/overwriting.h"
 
+#include <optional>
 #include <vector>
 
 #include "event/bib_index.h"
 #include "event/entry_file.h"
 #include "event/event_file.h"
 #include "event/time_file.h"
+#include "forms/filing.h"
+#include "platform/code_page.h"
 #include "toolkit/failure.h"
 #include "toolkit/storage/file_search.h"
 #include "toolkit/storage/files.h"
@@ -35,15 +38,21 @@ std::optional<ColumnLayout> DescribedLayout(const Disks& disks, std::string_view
   return std::nullopt;
 }
 
-// Every file that another program would take for the event's own: the entrants first, then what refers to them. An
-// event has a bib column, and a time file of each kind, at most for each time group. Result files are the operator's.
+// Every file that another program would take for the event's own, in an order in which any of them that are left still
+// fit together: a cut-short sort's work files in the order in which the listing puts that sort right, then the sort
+// file, the times and the indexes, and the entrants last. An event has a bib column, and a time file of each kind, at
+// most for each time group. Result files are the operator's.
 std::vector<std::string> DataFileNames(std::string_view fileName) {
-  std::vector<std::string> names{std::string(fileName)};
-  for (int group = 1; group <= kMaxTimeGroups; ++group) names.push_back(BibIndexName(fileName, group));
+  std::vector<std::string> names;
+  for (const SortWork work : {SortWork::NewSortFile, SortWork::OldSortFile, SortWork::NewEntries}) {
+    names.push_back(SortWorkName(fileName, work));
+  }
+  names.push_back(SortFileName(fileName));
   for (const TimeFileKind kind : {TimeFileKind::Regular, TimeFileKind::AutoPlacing}) {
     for (int group = 1; group <= kMaxTimeGroups; ++group) names.push_back(TimeFileName(fileName, {kind, group}));
   }
-  names.push_back(SortFileName(fileName));
+  for (int group = 1; group <= kMaxTimeGroups; ++group) names.push_back(BibIndexName(fileName, group));
+  names.emplace_back(fileName);
   return names;
 }
 
@@ -68,13 +77,24 @@ std::string ReplacedEvent(const Disks& disks, std::string_view fileName) try {
 }
 
 bool EraseEventData(const Disks& disks, std::string_view fileName) {
-  bool erased = false;
+  std::vector<std::string> found;
   for (const std::string& name : DataFileNames(fileName)) {
-    if (!Check(FileExists(disks, name))) continue;
-    Check(FileKill(disks, name));
-    erased = true;
+    const std::optional<FileFacts> facts = Check(Locate(disks, name)).Facts;
+    if (!facts || facts->IsFolder) continue;
+    // Nothing goes unless all of it can, so that a file kept read-only stops the save before anything is lost.
+    if (facts->IsReadOnly()) Raise(FileError(FileCode::AccessDenied));
+    found.push_back(name);
   }
-  return erased;
+  Check(FileKillIfThere(disks, EventFileName(fileName)));
+  for (const std::string& name : found) Check(FileKill(disks, name));
+  return !found.empty();
+}
+
+std::string SavedDescriptionName(const Disks& disks, std::string_view fileName, std::string_view dirName) {
+  std::string typed = EventFileName(BaseName(fileName, dirName));
+  const FileResult<Location> at = Locate(disks, EventFileName(fileName));
+  if (at.Failed() || !at.Value.Facts) return typed;
+  return typed.substr(0, typed.size() - LastName(typed).size()) + ImportText(at.Value.Name);
 }
 
 bool StrandsEntrants(const Disks& disks, std::string_view fileName, EventSettings settings) {

@@ -21,9 +21,15 @@ bool IsSameEvent(const Disks& disks, std::string_view fileName, std::string_view
 // read, as erasing is not to be done on a guess. Raises nothing.
 std::string ReplacedEvent(const Disks& disks, std::string_view fileName);
 
-// Erases what an event keeps beside its description: its entrants, their bib indexes, times and sorts. Raises when one
-// of them cannot be erased. Whether there was any.
+// Erases an event: its description first, so that no program takes what is left for an event, and then what it keeps
+// beside that: the work files of a sort cut short, its sort file, times, bib indexes and, last, its entrants. Raises
+// when a file cannot be erased, before any is when one of them is read-only, and may be called again. Whether anything
+// but the description was there.
 bool EraseEventData(const Disks& disks, std::string_view fileName);
+
+// The description's name after the directory that the operator typed, spelt as on the disk: one that replaced a file
+// keeps that file's spelling.
+std::string SavedDescriptionName(const Disks& disks, std::string_view fileName, std::string_view dirName);
 
 // Whether the event has entrants that were stored with other columns than `settings` give. Raises when the files
 // cannot be read.

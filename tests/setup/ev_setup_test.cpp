@@ -1,6 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "kit/screen_text.h"
 #include "setup_desk.h"
+#include "toolkit/storage/paths.h"
 
 namespace lapwell::setup {
 namespace {
@@ -17,6 +23,7 @@ constexpr std::string_view kSummary = "SUMMARY PAGE";
 constexpr std::string_view kComplete = "PRELIMINARY INFORMATION COMPLETE";
 constexpr std::string_view kExistingFile = "There's an existing file";
 constexpr std::string_view kColumnsChanged = "The columns have changed";
+constexpr std::string_view kOldErased = "sort files were";
 
 // A description file's bytes, from its lines parted by '|' and with ' for ".
 std::string FileOf(std::string_view lines) {
@@ -131,13 +138,18 @@ TEST(EvSetup, ANewEventInPlaceOfAnOldOneErasesTheOldEntrantsAndTimes) {
     const Event race = RoadRace();
     SetupDesk desk;
     for (const std::string_view name : {"EV", "EVE"}) PutEvent(desk.Disks(), name, race, ManyEntrants(race.Layout, 3));
-    for (const std::string_view extension : {".dx2", ".TM1", ".TP8", ".sor", ".TXT"}) {
+    for (const std::string_view extension : {".dx2", ".TM1", ".TP8", ".sor", ".$$$", ".$$S", ".$$O", ".TXT"}) {
       desk.Files().Put("/races/EV" + std::string(extension), "old");
     }
     const std::map<HostPath, std::string> before = desk.Files().AllFiles();
     desk.Run();
     desk.Type(keys);
-    if (erases) desk.Walk({{"", "placings were erased"}, {"<Enter>", kComplete}});
+    if (erases) {
+      ASSERT_TRUE(desk.Shows(kOldErased));
+      // Each line of the box keeps a blank before its right frame.
+      for (int row = 17; row <= 20; ++row) EXPECT_EQ(TextAt(desk.Cells(), {row, 60}, 2), " ║") << desk.Text();
+      desk.Walk({{"<Enter>", kComplete}});
+    }
     ASSERT_TRUE(desk.Shows(kComplete));
 
     std::vector<std::string> names;
@@ -152,25 +164,137 @@ TEST(EvSetup, ANewEventInPlaceOfAnOldOneErasesTheOldEntrantsAndTimes) {
   }
 }
 
-TEST(EvSetup, NoStopLeavesANewEventWithTheEntrantsOfTheOneItReplaces) {
+// What the programs find of an event EV that a new one, Hill, was to replace.
+enum class Left { OldEvent, NewEvent, NoDescription };
+
+// The old event with its entrants, index, times and sort file. The new one is typed, up to its summary page.
+std::map<HostPath, std::string> BeginReplacing(SetupDesk& desk) {
   const Event race = RoadRace();
+  PutEvent(desk.Disks(), "EV", race, ManyEntrants(race.Layout, 3));
+  for (const std::string_view extension : {".TM1", ".sor"})
+    desk.Files().Put("/races/EV" + std::string(extension), "old");
+  desk.Run();
+  desk.Type("<Enter>EV<Enter><Tab><Enter>Hill<Enter><Enter>");
+  return desk.Files().AllFiles();
+}
+
+// Hidden work files count for nothing. Anything else than these three, such as the old description without the old
+// entrants, fails the test.
+Left WhatIsLeft(SetupDesk& desk, const std::map<HostPath, std::string>& old) {
+  std::map<HostPath, std::string> files = desk.Files().AllFiles();
+  std::erase_if(files, [](const auto& file) { return LastName(file.first).starts_with('.'); });
+  if (files == old) return Left::OldEvent;
+  if (!files.contains("/races/EV.PRE")) return Left::NoDescription;
+  EXPECT_EQ(files.size(), 1) << "beside the new description";
+  EXPECT_EQ(desk.Saved().EventName, "Hill");
+  return Left::NewEvent;
+}
+
+bool HasWorkFiles(const SetupDesk& desk) {
+  return std::ranges::any_of(desk.Files().AllFiles(),
+                             [](const auto& file) { return LastName(file.first).ends_with(".new"); });
+}
+
+TEST(EvSetup, EachStepOfAReplacementThatFailsCanBeTriedAgainOrGivenUp) {
+  using enum Left;
+  constexpr int kFilesThatGo = 5;  // The description, the entrants, their index, the times and the sort file.
+  const struct {
+    std::string_view Step;
+    FileFault Fault;
+    Left WhileShown;  // Also after a kill, since the failed call did nothing.
+    Left AfterPowerCut;
+  } steps[] = {
+      {"the new description is written", {.Only = FileCall::Write, .PathEnd = "EV.PRE.new"}, OldEvent, OldEvent},
+      {"and synced", {.Only = FileCall::Sync, .PathEnd = "EV.PRE.new"}, OldEvent, OldEvent},
+      {"the old description goes", {.Only = FileCall::Remove, .PathEnd = "/EV.PRE"}, OldEvent, OldEvent},
+      {"the old sort file goes", {.Only = FileCall::Remove, .PathEnd = "/EV.sor"}, NoDescription, NoDescription},
+      {"the old times go", {.Only = FileCall::Remove, .PathEnd = "/EV.TM1"}, NoDescription, NoDescription},
+      {"the old entrants go", {.Only = FileCall::Remove, .PathEnd = "/EV"}, NoDescription, NoDescription},
+      {"the new description takes its place",
+       {.Only = FileCall::Rename, .PathEnd = ".new"},
+       NoDescription,
+       NoDescription},
+      {"and its name is synced", {.After = kFilesThatGo, .Only = FileCall::SyncFolder}, NewEvent, NoDescription},
+  };
+  for (const auto& [step, fault, whileShown, afterPowerCut] : steps) {
+    SCOPED_TRACE(step);
+    for (const std::string_view then : {"try again", "give up", "kill", "cut the power"}) {
+      SCOPED_TRACE(then);
+      SetupDesk desk;
+      const std::map<HostPath, std::string> old = BeginReplacing(desk);
+      desk.Files().Inject(fault);
+      desk.Type("<F5>");
+      ASSERT_TRUE(desk.Shows("Try Again"));
+      EXPECT_EQ(WhatIsLeft(desk, old), whileShown);
+
+      if (then == "kill" || then == "cut the power") {
+        desk.Files().Stop(then == "kill" ? Crash::Killed : Crash::PowerCut);
+        EXPECT_EQ(WhatIsLeft(desk, old), then == "kill" ? whileShown : afterPowerCut);
+        continue;
+      }
+      if (then == "give up") {
+        desk.Walk({{"<Tab><Enter>", kFiling}});
+        EXPECT_EQ(WhatIsLeft(desk, old), whileShown);
+        EXPECT_FALSE(HasWorkFiles(desk));
+        // The same name again finishes what was begun, and asks first while an event of that name is described.
+        desk.Type("<Enter>");
+        if (whileShown != NoDescription) desk.Walk({{"", kExistingFile}, {"<Tab><Enter>", kBasics}});
+        desk.Walk({{"<Enter><Enter>", kSummary}, {"<F5>", kOldErased}});
+      } else {
+        desk.Walk({{"<Enter>", kOldErased}});
+      }
+      desk.Walk({{"<Enter>", kComplete}});
+      EXPECT_EQ(WhatIsLeft(desk, old), NewEvent);
+      EXPECT_FALSE(HasWorkFiles(desk));
+    }
+  }
+}
+
+TEST(EvSetup, WhereverAReplacementStopsEitherEventIsWholeOrNoneIsDescribed) {
   for (const Crash crash : {Crash::Killed, Crash::PowerCut}) {
     ForEachFileFault([&](const FileFault& fault) {
       SetupDesk desk;
-      PutEvent(desk.Disks(), "EV", race, ManyEntrants(race.Layout, 3));
-      desk.Files().Put("/races/EV.TM1", "old");
-      desk.Run();
-      desk.Type("<Enter>ev<Enter><Tab><Enter>Hill<Enter><Enter>");
+      const std::map<HostPath, std::string> old = BeginReplacing(desk);
       desk.Files().Inject(fault);
       desk.Type("<F5>");
       const bool struck = desk.Files().FaultStruck();
       desk.Files().Stop(crash);
-      if (desk.Saved().EventName == "Hill") {
-        EXPECT_EQ(desk.Files().Get("/races/EV"), std::nullopt);
-        EXPECT_EQ(desk.Files().Get("/races/EV.TM1"), std::nullopt);
-      }
+      std::ignore = WhatIsLeft(desk, old);
       return struck;
     });
+  }
+}
+
+TEST(EvSetup, AnOldFileThatCannotBeErasedStopsTheReplacementBeforeAnythingGoes) {
+  SetupDesk desk;
+  const std::map<HostPath, std::string> old = BeginReplacing(desk);
+  desk.Files().Put("/races/EV.TM1", "old", 0444);
+  desk.Walk({{"<F5>", "Access Denied"}});
+  EXPECT_EQ(WhatIsLeft(desk, old), Left::OldEvent);
+  desk.Files().Put("/races/EV.TM1", "old");
+  desk.Walk({{"<Enter>", kOldErased}, {"<Enter>", kComplete}});
+  EXPECT_EQ(WhatIsLeft(desk, old), Left::NewEvent);
+  EXPECT_FALSE(HasWorkFiles(desk));
+}
+
+TEST(EvSetup, TheCompletionBoxNamesTheDescriptionAsTheDiskSpellsIt) {
+  const struct {
+    std::string_view Keys;
+    std::string_view Shown;
+  } cases[] = {
+      {"<Enter>Old<Enter><Tab><Enter>Hill<Enter><Enter><F5>", "name: old.pre."},
+      {"<Down><Enter>OLD<Enter><F5>", "name: old.pre."},
+      {"<Enter>New<Enter>Hill<Enter><Enter><F5>", "name: New.PRE."},
+  };
+  for (const auto& [keys, shown] : cases) {
+    SCOPED_TRACE(keys);
+    SetupDesk desk;
+    WriteEventFile(desk.Disks(), "old", RoadRace().Settings);
+    ASSERT_EQ(desk.Files().Rename("/races/old.PRE", "/races/old.pre"), FileCode::Ok);
+    desk.Run();
+    desk.Walk({{keys, kComplete}});
+    EXPECT_TRUE(desk.Shows(shown));
+    EXPECT_TRUE(desk.Files().Get("/races/old.pre"));
   }
 }
 

@@ -1,8 +1,12 @@
 // Describing an event through the real programs, from the main menu.
 
 #include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <filesystem>
+#include <map>
+#include <string>
 
 #include "kit/suite_window.h"
 
@@ -34,24 +38,80 @@ TEST(Suite, GoingBackFromAnAgeListAndThenDroppingCategoriesLeadsToTheSummaryPage
   EXPECT_EQ(window.AwaitEnd(), 0);
 }
 
-TEST(Suite, ANewEventUnderTheNameOfTheSampleLeavesNoneOfItsEntrants) {
-  const TempFolder races;
-  std::filesystem::copy(LAPWELL_EXAMPLES_FOLDER, races.Path());
-  SuiteWindow window(races);
-  window.Type("p<Enter>spring<Enter>");
-  window.Await("There's an existing file");
-  window.Type("<Tab><Enter>Autumn 10K<Enter><Enter><F5>");
-  window.Await("placings were erased");
-  window.Type("<Enter>");
-  window.Await("saved under the file");
-  window.Type("<Enter>");
-  window.AwaitMenu();
-  for (const char* name : {"SPRING", "SPRING.dx1"}) {
-    EXPECT_FALSE(std::filesystem::exists(races / name)) << name;
+// The files that the programs see, and what they hold.
+std::map<std::string, std::string> VisibleFiles(const TempFolder& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+    const std::string name = entry.path().filename();
+    if (!name.starts_with('.')) files[name] = folder.Get(name);
   }
-  EXPECT_THAT(races.Get("SPRING.PRE"), HasSubstr("Autumn 10K"));
-  window.Type("<Esc><Enter>e");
-  EXPECT_EQ(window.AwaitEnd(), 0);
+  return files;
+}
+
+// Any write beyond this many bytes fails as on a full disk.
+void LimitFileSize(pid_t process, rlim_t bytes) {
+  const rlimit limit{bytes, RLIM_INFINITY};
+  ASSERT_EQ(prlimit(process, RLIMIT_FSIZE, &limit, nullptr), 0);
+}
+
+TEST(Suite, ANewEventUnderTheNameOfTheSampleReplacesItOnlyOnceItsDescriptionIsWritten) {
+  enum class Hindrance { None, FullDisk, FolderInTheWay };
+  using enum Hindrance;
+  const struct {
+    Hindrance Kind;
+    std::string_view Box;
+    bool Killed;  // While the box is shown; otherwise the hindrance goes, and the save is tried again.
+  } cases[] = {
+      {None, "", false},
+      {FullDisk, "Disk Full", false},
+      {FolderInTheWay, "Access Denied", false},
+      {FullDisk, "Disk Full", true},
+  };
+  for (const auto& [hindrance, box, killed] : cases) {
+    SCOPED_TRACE(box);
+    const TempFolder races;
+    std::filesystem::copy(LAPWELL_EXAMPLES_FOLDER, races.Path());
+    SuiteWindow window(races);
+    window.Type("p<Enter>spring<Enter>");
+    window.Await("There's an existing file");
+    window.Type("<Tab><Enter>Autumn 10K<Enter><Enter>");
+    window.Await("SUMMARY PAGE");
+    const auto sample = VisibleFiles(races);
+
+    // The programs that the menu starts take its process over, and the work file's name is that process's own.
+    const pid_t process = window.Process.Id();
+    const HostPath workFile = races / ("." + std::to_string(process) + ".SPRING.PRE.new");
+    if (hindrance == FullDisk) LimitFileSize(process, 0);
+    if (hindrance == FolderInTheWay) std::filesystem::create_directory(workFile);
+    window.Type("<F5>");
+    if (hindrance != None) {
+      window.Await(box);
+      EXPECT_EQ(VisibleFiles(races), sample);
+      if (killed) {
+        ASSERT_EQ(kill(process, SIGKILL), 0);
+        std::ignore = window.AwaitEnd();
+        EXPECT_EQ(VisibleFiles(races), sample);
+        SuiteWindow cards(races);
+        cards.Type("c");
+        cards.Await("Type-in New Entries");
+        cards.Type("SPRING<Enter>");
+        cards.Await("7/6");
+        continue;
+      }
+      LimitFileSize(process, RLIM_INFINITY);
+      std::filesystem::remove(workFile);
+      window.Type("<Enter>");
+    }
+    window.Await("erased with");
+    window.Type("<Enter>");
+    window.Await("name: SPRING.PRE.");
+    window.Type("<Enter>");
+    window.AwaitMenu();
+    EXPECT_THAT(VisibleFiles(races), testing::ElementsAre(testing::Key("Lapwell.def"), testing::Key("SPRING.PRE")));
+    EXPECT_THAT(races.Get("SPRING.PRE"), HasSubstr("Autumn 10K"));
+    window.Type("<Esc><Enter>e");
+    EXPECT_EQ(window.AwaitEnd(), 0);
+  }
 }
 
 // The chooser gives a name longer than the name field, which shows it whole by scrolling; the name typed over it is the

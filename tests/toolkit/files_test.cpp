@@ -114,6 +114,23 @@ TEST_P(FileLayer, ReplacingKeepsTheNameAndPermissionsOfTheOldFile) {
   EXPECT_EQ(Locate(disks_, "EV1.PRE").Value.Facts.value().Permissions, 0660U);
 }
 
+TEST_P(FileLayer, APendingFileIsHiddenUntilItTakesTheNameAsItWasSpelt) {
+  const auto names = [&] { return disks_.Calls.List(disks_.Roots[2]).Value; };
+  Put("ev1.pre", "old");
+  ASSERT_EQ(WritePendingFile(disks_, "EV1.PRE", "dropped").Code, FileCode::Ok);
+  EXPECT_THAT(names(), testing::ElementsAre("ev1.pre"));
+
+  FileResult<PendingFile> pending = WritePendingFile(disks_, "EV1.PRE", "new");
+  ASSERT_EQ(pending.Code, FileCode::Ok);
+  EXPECT_EQ(Search("*.*"), "ev1.pre 18");
+  ASSERT_EQ(FileKill(disks_, "ev1.pre"), FileCode::Ok);
+  ASSERT_EQ(PlacePendingFile(pending.Value), FileCode::Ok);
+  EXPECT_EQ(PlacePendingFile(pending.Value), FileCode::Ok);
+  pending = {};
+  EXPECT_THAT(names(), testing::ElementsAre("ev1.pre"));
+  EXPECT_EQ(Get("EV1.PRE"), "new");
+}
+
 TEST_P(FileLayer, RenamingReplacesAFileUnlessItIsReadOnly) {
   Put("work", "new");
   Put("EV1", "old");

@@ -1,6 +1,7 @@
 #include "toolkit/storage/files.h"
 
 #include <algorithm>
+#include <string>
 #include <tuple>
 
 #include "platform/code_page.h"
@@ -50,6 +51,19 @@ FileCode WriteNewFile(FileCalls& calls, const HostPath& path, std::optional<unsi
   return written == FileCode::Ok ? FileClose(file.Value) : written;
 }
 
+// Hidden, and this process's own, so that no other writes it meanwhile and no listing shows it.
+HostPath TemporaryPath(const Disks& disks, const Location& at) { return JoinHostPath(at.Folder, WorkFileName(disks, at.Name)); }
+
+// A failed one still deletes its temporary file when it is let go of.
+FileResult<PendingFile> WritePending(const Disks& disks, const Location& at, std::string_view bytes,
+                                     std::optional<FileTime> modified) {
+  FileResult<PendingFile> pending;
+  pending.Value.Held.reset(new PendingFile::Written{disks.Calls, at.Folder, TemporaryPath(disks, at), at.Path()});
+  const std::optional<unsigned> permissions = at.Facts ? std::optional(at.Facts->Permissions) : std::nullopt;
+  pending.Code = WriteNewFile(disks.Calls, pending.Value.Held->Temporary, permissions, bytes, modified);
+  return pending;
+}
+
 FileCode Replace(const Disks& disks, std::string_view name, std::string_view bytes, std::optional<FileTime> modified,
                  Rivals rivals) {
   const FileResult<Location> located = LocateFile(disks, name, Purpose::Create);
@@ -63,13 +77,8 @@ FileCode Replace(const Disks& disks, std::string_view name, std::string_view byt
   if (at.Facts) old = OpenHostFile(disks.Calls, at.Path(), {.Write = true, .Lock = lock});
   if (old.Failed()) return old.Code;
 
-  const HostPath temporary = JoinHostPath(at.Folder, WorkFileName(disks, at.Name));
-  const std::optional<unsigned> permissions = at.Facts ? std::optional(at.Facts->Permissions) : std::nullopt;
-  FileCode code = WriteNewFile(disks.Calls, temporary, permissions, bytes, modified);
-  if (code == FileCode::Ok) code = disks.Calls.Rename(temporary, at.Path());
-  if (code == FileCode::Ok) return disks.Calls.SyncFolder(at.Folder);
-  std::ignore = disks.Calls.Remove(temporary);
-  return code;
+  FileResult<PendingFile> pending = WritePending(disks, at, bytes, modified);
+  return pending.Failed() ? pending.Code : PlacePendingFile(pending.Value);
 }
 
 // Of a file that has just been opened.
@@ -237,11 +246,34 @@ FileResult<std::string> ReadWholeFile(const Disks& disks, std::string_view name,
 }
 
 std::string WorkFileName(const Disks& disks, std::string_view name) {
-  return "." + std::string(name) + "." + disks.WorkTag + ".new";
+  return "." + disks.WorkTag + "." + std::string(name) + ".new";
 }
 
 FileCode ReplaceFile(const Disks& disks, std::string_view name, std::string_view bytes, Rivals rivals) {
   return Replace(disks, name, bytes, std::nullopt, rivals);
+}
+
+void PendingFile::Discarder::operator()(Written* written) const {
+  if (!written->Placed) std::ignore = written->Calls.Remove(written->Temporary);
+  delete written;
+}
+
+FileResult<PendingFile> WritePendingFile(const Disks& disks, std::string_view name, std::string_view bytes) {
+  const FileResult<Location> located = LocateFile(disks, name, Purpose::Create);
+  if (located.Failed()) return {located.Code};
+  return WritePending(disks, located.Value, bytes, std::nullopt);
+}
+
+FileCode PlacePendingFile(PendingFile& pending) {
+  PendingFile::Written* const written = pending.Held.get();
+  if (written == nullptr) return FileCode::AccessDenied;
+  if (!written->Placed) {
+    if (const FileCode code = written->Calls.Rename(written->Temporary, written->Destination); code != FileCode::Ok) {
+      return code;
+    }
+    written->Placed = true;
+  }
+  return written->Calls.SyncFolder(written->Folder);
 }
 
 FileCode FileCopy(const Disks& disks, std::string_view source, std::string_view destination) {

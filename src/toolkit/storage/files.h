@@ -113,6 +113,30 @@ std::string WorkFileName(const Disks& disks, std::string_view name);
 FileCode ReplaceFile(const Disks& disks, std::string_view name, std::string_view bytes,
                      Rivals rivals = Rivals::Refused);
 
+// ReplaceFile in two halves, for a file that is to take its place only once other files have gone. Until then it lies
+// complete, its bytes synced, under a hidden name of this process's own beside `name`; let go of before it is in place,
+// it is deleted.
+struct PendingFile {
+  struct Written {
+    FileCalls& Calls;
+    HostPath Folder;
+    HostPath Temporary;
+    HostPath Destination;  // The name as it was spelt on the disk, or else as it was asked for.
+    bool Placed = false;
+  };
+  struct Discarder {
+    void operator()(Written* written) const;
+  };
+
+  std::unique_ptr<Written, Discarder> Held;
+};
+
+FileResult<PendingFile> WritePendingFile(const Disks& disks, std::string_view name, std::string_view bytes);
+
+// Renames the file over its name, whether a file has that name still or not, and makes the new name survive a power
+// cut. It may be called again after a failure.
+FileCode PlacePendingFile(PendingFile& pending);
+
 // ReplaceFile with the bytes of `source`, and its date and time. A source that cannot be opened gives its code; every
 // other failure is Short.
 FileCode FileCopy(const Disks& disks, std::string_view source, std::string_view destination);

@@ -70,4 +70,12 @@ void WriteItemFile(const Disks& disks, std::string_view name, const ItemWriter& 
   CheckItemFile(ReplaceFile(disks, name, items.Bytes()), kErrDiskFull);
 }
 
+PendingFile WritePendingItemFile(const Disks& disks, std::string_view name, const ItemWriter& items) {
+  FileResult<PendingFile> pending = WritePendingFile(disks, name, items.Bytes());
+  CheckItemFile(pending.Code, kErrDiskFull);
+  return std::move(pending.Value);
+}
+
+void PlaceItemFile(PendingFile& pending) { CheckItemFile(PlacePendingFile(pending), kErrDiskFull); }
+
 }  // namespace lapwell

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/drives.h"
+#include "toolkit/storage/files.h"
 
 namespace lapwell {
 
@@ -51,5 +52,9 @@ class ItemWriter {
 // These raise the standard numbers: kErrFileNotFound, kErrPathNotFound, kErrDiskFull and so on.
 ItemReader ReadItemFile(const Disks& disks, std::string_view name);
 void WriteItemFile(const Disks& disks, std::string_view name, const ItemWriter& items);  // All or nothing.
+
+// WriteItemFile in the two halves of a PendingFile.
+PendingFile WritePendingItemFile(const Disks& disks, std::string_view name, const ItemWriter& items);
+void PlaceItemFile(PendingFile& pending);
 
 }  // namespace lapwell
