@@ -103,7 +103,9 @@ TEST(UnsoundEntries, AreNeverPlacedAndSayWhy) {
         continue;
       }
       EXPECT_THAT(desk.Text(), HasSubstr(message)) << what << teams;
-      if (desk.Text().find("Go Back") != std::string::npos) EXPECT_EQ(NamedBibs(desk), "3") << what;
+      if (desk.Text().find("Go Back") != std::string::npos) {
+        EXPECT_EQ(NamedBibs(desk), "3") << what;
+      }
       desk.Type("<Enter>");
       EXPECT_THAT(desk.Text(), HasSubstr(kFirstDialog)) << what;
       EXPECT_EQ(desk.File(".TXT"), "none") << what;

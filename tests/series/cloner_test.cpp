@@ -123,7 +123,7 @@ TEST(Cloner, WhatCannotBeCopiedIsExplainedAndLeavesExistingEventsAndTheList) {
       {put(kList, "2\r\nEV1,\"\",\"\"\r\n/races/ev1,a,b\r\n"), "named twice"},
       {put(kList, "3\r\nEV1,\"\",\"\"\r\nEV2,a,b\r\nNONE\\EV3,a,b\r\n"), "Path not found"},
       {fill(""), "Disk Full"},
-      {fill(".EV3.$$$.0.new"), "Disk may be full"},  // The work file of the copy that is to become EV3.
+      {fill(".0.EV3.$$$.new"), "Disk may be full"},  // The work file of the copy that is to become EV3.
   };
   for (const auto& [spoil, message] : cases) {
     Desk desk;

@@ -153,8 +153,11 @@ TEST(MainMenu, FinalPlacingTakesTheNameTypedOverALongerOne) {
     EXPECT_THAT(desk.Row(10), HasSubstr("│ SPRINGRA►│"));
     desk.Type("<Shift+Tab>" + typed + "<Enter>");
     EXPECT_EQ(desk.StartedProgram, started) << typed;
-    if (started) EXPECT_EQ(desk.Shared.FileName, "C:\\SPRINGRACE");
-    if (!started) EXPECT_THAT(desk.Text(), HasSubstr("File not found"));
+    if (started) {
+      EXPECT_EQ(desk.Shared.FileName, "C:\\SPRINGRACE");
+    } else {
+      EXPECT_THAT(desk.Text(), HasSubstr("File not found"));
+    }
   }
 }
 
