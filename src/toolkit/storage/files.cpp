@@ -52,7 +52,9 @@ FileCode WriteNewFile(FileCalls& calls, const HostPath& path, std::optional<unsi
 }
 
 // Hidden, and this process's own, so that no other writes it meanwhile and no listing shows it.
-HostPath TemporaryPath(const Disks& disks, const Location& at) { return JoinHostPath(at.Folder, WorkFileName(disks, at.Name)); }
+HostPath TemporaryPath(const Disks& disks, const Location& at) {
+  return JoinHostPath(at.Folder, WorkFileName(disks, at.Name));
+}
 
 // A failed one still deletes its temporary file when it is let go of.
 FileResult<PendingFile> WritePending(const Disks& disks, const Location& at, std::string_view bytes,
