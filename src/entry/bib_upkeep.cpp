@@ -26,13 +26,14 @@ IndexStatus MoveBibKey(IndexBlock& index, RecordNumber record, Bib oldBib, Bib n
 
 IndexStatus CheckBib(IndexBlock& index, const EntryPages& pages, const Column& column, BibClaim claim) {
   using enum IndexStatus;
-  if (claim.Bib == Bib{}) return Ok;
+  // A bib that the card came with is not checked again: a copy that another program saved must not keep the operator
+  // from paging over it, or from leaving.
+  if (claim.Bib == Bib{} || !claim.IsNew) return Ok;
   const auto holdsBib = [&](RecordNumber record) {
     return record >= kFirstEntrant && record <= pages.EntryCount() && BibOf(pages.Peek(record), column) == claim.Bib;
   };
   BibLookUp found = FindBib(index, claim.Bib);
   for (; found.Status == Ok; found = FindBibAgain(index, claim.Bib)) {
-    if (found.Record == claim.Record && !claim.IsNew) return Ok;
     if (found.Record != claim.Record && holdsBib(found.Record)) return Duplicate;
   }
   return found.Status == NotFound ? Ok : found.Status;

@@ -15,7 +15,7 @@ IndexStatus MoveBibKey(IndexBlock& index, RecordNumber record, Bib oldBib, Bib n
 struct BibClaim {
   RecordNumber Record;
   lapwell::Bib Bib;
-  bool IsNew = true;  // Of cards that share a bib already, the one that look-ups lead to may keep it.
+  bool IsNew = true;  // False for the bib that the card came with: cards that share one already keep it.
 };
 
 // Duplicate when another entrant has the bib in `column`, and Ok when none has. The index is out of date after cards

@@ -68,6 +68,12 @@ bool IsSoundTimeUnit(ColumnKind kind, std::string_view typed) {
   }
 }
 
+bool IsSoundTimeGroup(std::string_view typed) {
+  return IsSoundTimeUnit(ColumnKind::Hours, typed.substr(0, 2)) &&
+         IsSoundTimeUnit(ColumnKind::Minutes, typed.substr(2, 2)) &&
+         IsSoundTimeUnit(ColumnKind::Seconds, typed.substr(4));
+}
+
 std::string TypedTimeText(const TimeGroup& group) { return ClockText(group.Hours, group.Minutes, group.Seconds); }
 
 std::string TimeText(Hundredths time) {

@@ -27,6 +27,9 @@ TimeGroup NormaliseTimeGroup(std::string_view typed);
 // always sound.
 bool IsSoundTimeUnit(ColumnKind kind, std::string_view typed);
 
+// Whether each of the three fields of a time group, as nine characters, is sound.
+bool IsSoundTimeGroup(std::string_view typed);
+
 // The group's own fields as a clock text.
 std::string TypedTimeText(const TimeGroup& group);
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "event/time_text.h"
 #include "forms/columns.h"
 #include "grid/grid_screen.h"
 #include "grid/movement.h"
@@ -86,7 +87,13 @@ void CopyFromAbove(Editor& editor, int step, bool quiet) {
   if (row > kFirstEntrant) {
     // Fetching the page above writes this one back.
     if (row == editor.Sheet.Rows.PageAround(row).First) FinishRow(editor.Sheet, row);
-    LeaveCell(editor, CopyOfCell(editor, row - 1, step), quiet);
+    std::string copy = CopyOfCell(editor, row - 1, step);
+    if (!LeavingValue(copy, CursorField(editor))) {
+      // Seconds stepped to 60, or a time of a file from before: the cell holds it as typed, until it is put right.
+      editor.Cursor.Copied = std::move(copy);
+      return;
+    }
+    LeaveCell(editor, copy, quiet);
   }
   Move(editor, KeyName::Enter);
 }
@@ -94,9 +101,10 @@ void CopyFromAbove(Editor& editor, int step, bool quiet) {
 void RepeatTime(Editor& editor) {
   Sheet& sheet = editor.Sheet;
   const std::string time = CellText(sheet, editor.Cursor.Row, sheet.Layout.TimeField());
-  if (MoveDown(editor, sheet.Layout.BibField) && time.find_first_of("123456789") != std::string::npos) {
-    PutCell(sheet, editor.Cursor.Row, sheet.Layout.TimeField(), time);
-  }
+  if (!MoveDown(editor, sheet.Layout.BibField) || time.find_first_of("123456789") == std::string::npos) return;
+  // A time of a file from before that is not put right yet is not repeated.
+  if (!IsSoundTimeGroup(time)) return Bell(editor.Program.Console);
+  PutCell(sheet, editor.Cursor.Row, sheet.Layout.TimeField(), time);
 }
 
 void CopyOrMove(Editor& editor, Key key, bool quiet) {

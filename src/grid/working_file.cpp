@@ -1,10 +1,12 @@
 #include "grid/working_file.h"
 
 #include "event/save_times.h"
+#include "event/time_text.h"
 #include "forms/columns.h"
 #include "forms/filing.h"
 #include "forms/status.h"
 #include "grid/grid_index.h"
+#include "grid/movement.h"
 #include "grid/opening_dialogs.h"
 #include "toolkit/screen/display.h"
 #include "toolkit/storage/file_search.h"
@@ -64,7 +66,24 @@ void TimesKeptBox(const Reporter& reporter) {
                       "and go to the entrants at the first", "save after the Main Data File exists."});
 }
 
+// Puts the cursor on the first time that could not leave its cell, such as seconds of 75 in a file of before; the
+// cell then holds it, with the reason, until it is put right.
+bool FindsImpossibleTime(Editor& editor) {
+  Sheet& sheet = editor.Sheet;
+  const std::vector<Column>& columns = sheet.Layout.Columns;
+  for (RecordNumber row = kFirstEntrant; row <= sheet.Rows.RowCount(); ++row) {
+    for (int column = 0; column < std::ssize(columns); ++column) {
+      if (IsSoundTimeUnit(columns[column].Kind, CellText(sheet, row, columns[column]))) continue;
+      MoveTo(editor, row, column);
+      Bell(editor.Program.Console);
+      return true;
+    }
+  }
+  return false;
+}
+
 bool SaveTypedTimes(Editor& editor) {
+  if (FindsImpossibleTime(editor)) return false;
   Program& program = editor.Program;
   const Sheet& sheet = editor.Sheet;
   const TimeFileId id = sheet.Choice.TimeFile();

@@ -72,6 +72,29 @@ TEST(BibUpkeep, AnotherEntrantsBibHoldsTheCardUntilItIsChangedOrCleared) {
   }
 }
 
+// Two cards that came with one bib, as a names grid may have saved them, are paged over, saved and left: only a bib
+// typed here is held.
+TEST(BibUpkeep, ABibThatTheCardAlreadyHadDoesNotHoldIt) {
+  const Event event = RoadRace();
+  std::vector<std::string> runners = Runners(event, 4);
+  SetField(runners[2], event.Layout.Nth(ColumnKind::Bib, 1), "   2");
+  for (const char* keys : {"<PgUp><PgUp><PgUp><PgUp>", "<Ctrl+PgUp><PgDn><PgDn><PgDn>", "<PgUp><PgUp><Tab>",
+                           "<PgUp><PgUp><Ctrl+Home><Ctrl+End><Home><PgUp>"}) {
+    CardDesk card;
+    PutEvent(card.Desk.Disks(), "EV1", card.Event, runners);
+    EXPECT_EQ(card.Open(keys).find(kDuplicate), std::string::npos) << keys;
+    card.Type("<F7><Alt+F>e");
+    EXPECT_TRUE(card.Desk.Ended()) << keys;
+    EXPECT_EQ(card.Saved().EntryCount, RecordNumber{5}) << keys;
+    EXPECT_EQ(card.Keys(), card.WantedKeys()) << keys;
+  }
+
+  CardDesk card;
+  PutEvent(card.Desk.Disks(), "EV1", card.Event, runners);
+  EXPECT_THAT(card.Open("<PgUp><Del><Del><Del><Del>2<PgUp>"), HasSubstr(kDuplicate));
+  EXPECT_EQ(card.Status(), "4/4");
+}
+
 TEST(BibUpkeep, TheSavedIndexHasTheKeysOfTheSavedCards) {
   for (const std::string& keys : std::vector<std::string>{
            "9<F5>8<PgUp>  77",

@@ -215,6 +215,43 @@ TEST(GridCopyKeys, RepeatATimeUnlessThereIsNone) {
             "      2130.5 ");
 }
 
+// A copy key that would make seconds of 60, or bring an impossible time from a file of before, leaves it in the cell as
+// if it had been typed there, or copies no time: held until it is put right, and written nowhere, not even by a
+// hang-up. A save finds the time of before and holds its cell.
+TEST(GridCopyKeys, BringNoImpossibleTimeIntoARow) {
+  const std::string before = std::string(" 1           ") + "   1    75   ";
+  const struct {
+    const char* Keys;
+    bool OldFile;
+  } cases[] = {
+      {"1<Enter><Enter>2259<Enter>2<Enter><Enter><Enter><Ctrl+a>", false},
+      {"1<Enter><Enter>2259<Enter>2<Enter><Enter><Enter><Ctrl+KP+>", false},
+      {"1<Enter><Enter>2259<KP+>", false},
+      {"<Down>2<Enter><Enter><Enter><Shift+F2>", true},
+      {"<Down>2<Enter><Enter><Enter><Ctrl+Enter>", true},
+      {"<Shift+Enter>2", true},
+  };
+  for (const auto& [keys, oldFile] : cases) {
+    for (const bool hangUp : {false, true}) {
+      GridDesk desk(3);
+      if (oldFile) desk.Files().Put("/races/RACE.TM1", before);
+      desk.Open(kTimes);
+      desk.Type(keys);
+      if (hangUp) {
+        desk.HangUp();
+      } else {
+        desk.Type("<F7><Down>");
+        EXPECT_THAT(desk.Row(25), HasSubstr("NOT SAVED: seconds are 0 to 59.99")) << keys;
+      }
+      const std::string times = desk.File(".TM1");
+      for (std::size_t row = oldFile ? 26 : 13; row < times.size(); row += 13) {
+        EXPECT_TRUE(IsBlank(times.substr(row + 8, 5)) || StrToInt(times.substr(row + 8, 5)) < 60)
+            << keys << hangUp << times;
+      }
+    }
+  }
+}
+
 TEST(GridBibChecks, WarnAsFarAsTheLevelAndTheKeyAllow) {
   const struct {
     const char* Level;

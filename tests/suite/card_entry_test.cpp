@@ -133,5 +133,26 @@ TEST(CardEntry, AnotherEntrantsBibKeepsTheCardUntilItIsCleared) {
   EXPECT_THAT(races.Get("DUP").substr(4 * kWidth), StartsWith("   9KIM"));
 }
 
+// As the names grid saves them: entrants 3 and 2 have one bib, and the index has both. The cards are paged over,
+// and the program is left, without a word.
+TEST(CardEntry, CardsThatCameWithOneBibArePagedOver) {
+  const TempFolder races;
+  const Event event = RoadRace();
+  PutEvent(races.AsDisks(), "TWICE", event,
+           {MakeRecord(event.Layout, {"1", "RUNNER 1"}), MakeRecord(event.Layout, {"2", "RUNNER 2"}),
+            MakeRecord(event.Layout, {"2", "RUNNER 3"})});
+  SuiteWindow window(races);
+  OpenCards(window, "TWICE");
+  window.Await("4/3");
+  window.Type("<PgUp><PgUp><PgUp>");
+  window.Await("1/3");
+  window.Type("<PgDn><PgDn>");
+  window.Await("3/3");
+  window.Type("<PgUp>");
+  window.Await("2/3");
+  EXPECT_THAT(window.Text(), Not(HasSubstr("The bib number entered is the same")));
+  SaveAndLeave(window);
+}
+
 }  // namespace
 }  // namespace lapwell

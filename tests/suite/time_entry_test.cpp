@@ -108,6 +108,25 @@ TEST(TimeEntry, SaysWhyATimeCannotBeLeftUntilItIsPutRight) {
   }
 }
 
+// Ctrl+A on 59 seconds would make 60 in the row below: the cell holds it, and neither a save nor a hang-up writes it.
+TEST(TimeEntry, ACopyKeyMakesNoImpossibleTime) {
+  for (const bool hangUp : {false, true}) {
+    OpenRace race;
+    auto& [races, window] = race;
+    window.Type("1<Enter><Enter>2259<Enter>2<Enter><Enter><Enter><Ctrl+a>");
+    window.Await("│ 60");
+    if (hangUp) {
+      window.Process.HangUp();
+      ASSERT_TRUE(window.Process.AwaitEnd().has_value());
+    } else {
+      window.Type("<F7>");
+      window.Await("NOT SAVED: seconds are 0 to 59.99");
+    }
+    const std::vector<TimeRow> rows = TimeRows(races);
+    for (const TimeRow& row : rows) EXPECT_LT(StrToInt(row.Time.substr(4)), 60) << hangUp << row.Time;
+  }
+}
+
 TEST(TimeEntry, CanBeLeftWhileThereIsNoEntryFile) {
   const TempFolder races;
   WriteEventFile(races.AsDisks(), "RACE", RoadRace().Settings);
