@@ -117,7 +117,10 @@ void DrawChooser(Console& console, std::string_view path, const std::vector<std:
 
 void DrawName(Console& console, std::string_view name, Colour element) {
   FillBox(console, kNameBox, 0, {});
-  VidPrint(console, name.substr(0, kNameWidth), kNameAt, element);
+  if (name.size() <= kNameWidth) return VidPrint(console, name, kNameAt, element);
+  // Its end, after the mark of what lies before it, with room for the cursor after it.
+  VidPrint(console, "\x11", {kNameAt.Row, kNameAt.Col - 1}, element);
+  VidPrint(console, name.substr(name.size() - (kNameWidth - 1)), kNameAt, element);
 }
 
 void ShowFocus(Console& console, ChooserFocus focus, std::string_view name) {

@@ -123,14 +123,17 @@ Next EditName(Chooser& chooser, Key firstKey) {
 
   DrawName(console, "", Colour::Window1);
   SetInsertLock(console, false);
+  // Only a longer name than the field can scroll, and only that one needs the marks beside the field.
+  constexpr int kWidth = 47;
   const Key exitKey = FieldEdit(console, kNameAt, text,
-                                {.Width = 47,
+                                {.Width = kWidth,
                                  .Attribute = console[Colour::Window1Bold],
                                  .Mask = CharMask::Word,
                                  .StartPos = static_cast<int>(text.size()) + 1,
                                  .UpperCase = true,
                                  .TabExits = true,
-                                 .ExtKeyExits = true});
+                                 .ExtKeyExits = true,
+                                 .ScrollMarks = std::ssize(text) > kWidth});
   if (exitKey == KeyName::Esc) return ChooseNothing;
   if (text.ends_with('\\') || text.ends_with('/')) text += kStartWildcard;
   if (HasWildcard(text)) return FollowWildcard(chooser, text);

@@ -257,6 +257,24 @@ TEST(PathPick, LongNamesAreShownCutAndUsedWhole) {
   EXPECT_EQ(desk.Shared.FileName, "C:\\2026\\May\\" + folder + "\\" + event);
 }
 
+// The name box never shows another name than the one that is taken: one that is longer than the box shows its end,
+// after a mark, in the list's name and while it is edited.
+TEST(PathPick, ANameLongerThanTheNameBoxShowsItsEnd) {
+  const std::string event = "SPRINGRACE" + std::string(40, 'Y') + "END";
+  const std::string file = event + ".PRE";
+  Desk desk;
+  SetUpRaces(desk);
+  desk.Files().Put("/races/" + file, "");
+  Open(desk, "<Tab> <End>");
+  EXPECT_THAT(desk.Row(4), HasSubstr("║◄" + file.substr(file.size() - 48) + " ║"));
+
+  desk.Type("<Shift+Tab><Backspace>");
+  const std::string edited = file.substr(0, file.size() - 1);
+  EXPECT_THAT(desk.Row(4), HasSubstr("║◄" + edited.substr(edited.size() - 47) + "  ║"));
+  desk.Type("<Enter>");
+  EXPECT_EQ(desk.Shared.FileName, "C:\\" + event);
+}
+
 TEST(PathPick, TheFilesListTakesAnyNumberOfNames) {
   Desk desk;
   SetUpRaces(desk);

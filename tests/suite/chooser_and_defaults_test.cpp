@@ -42,6 +42,23 @@ TEST(Suite, TheChoosersNameFieldLeavesWithEscAndGoesBackWithShiftTab) {
   window.Await("Name of File: │◄RINGRACE │");
 }
 
+// A name longer than the chooser's name box shows its end there, as the name field of the dialog does after it.
+TEST(Suite, TheChoosersNameBoxShowsTheEndOfALongName) {
+  const std::string event = "SPRINGRACE" + std::string(40, 'Y') + "END";
+  const std::string file = event + ".PRE";
+  const TempFolder races;
+  races.Put(file, "");
+  SuiteWindow window(races);
+
+  OpenChooser(window);
+  window.Type("<Tab> ");
+  window.Await("║◄" + file.substr(file.size() - 48) + " ║");
+  window.Type("<Enter>");
+  window.AwaitMenu();
+  window.Type("n");
+  window.Await("Name of File: │◄YYYYYEND │");
+}
+
 // Any write beyond this many bytes fails as on a full disk.
 void LimitFileSize(pid_t process, rlim_t bytes) {
   const rlimit limit{bytes, RLIM_INFINITY};
