@@ -68,5 +68,16 @@ TEST_F(EventHolds, AFolderThatTakesNoNewFileKeepsNobodyOut) {
   EXPECT_EQ(Take(hold, EventUse::Read, "EV9"), FileError(FileCode::DeviceFault));
 }
 
+TEST_F(EventHolds, ANameWithoutAFileHoldsNothingAndLeavesNoMark) {
+  // As a program names an event when its name box was left empty.
+  for (const char* name : {"C:\\", "/races/"}) {
+    SCOPED_TRACE(name);
+    EventHold hold;
+    EXPECT_EQ(Take(hold, EventUse::Change, name), std::nullopt);
+    EXPECT_EQ(hold.Lock.Open, nullptr);
+    EXPECT_FALSE(disks_.Files->Get("/races/..lock").has_value());
+  }
+}
+
 }  // namespace
 }  // namespace lapwell

@@ -201,9 +201,11 @@ FileResult<std::uint64_t> FileSize(const File& file) {
 
 namespace {
 
+// A name that is only a folder has no mark: there is no file to hold.
 FileResult<HostPath> HoldMarkPath(const Disks& disks, std::string_view name) {
   const FileResult<Location> at = Locate(disks, name);
   if (at.Failed()) return {at.Code};
+  if (at.Value.Name.empty() || (at.Value.Facts && at.Value.Facts->IsFolder)) return {FileCode::Ok, {}};
   std::string mark = "." + at.Value.Name;
   std::ranges::transform(mark, mark.begin(), FoldCase);
   return {FileCode::Ok, JoinHostPath(at.Value.Folder, mark.append(kHoldMarkEnd))};
@@ -215,6 +217,7 @@ FileResult<File> HoldName(const Disks& disks, std::string_view name, bool alone)
   const FileResult<HostPath> marked = HoldMarkPath(disks, name);
   if (marked.Failed()) return {marked.Code};
   const HostPath& path = marked.Value;
+  if (path.empty()) return {};
   const FileLock lock = alone ? FileLock::Exclusive : FileLock::Shared;
 
   FileResult<File> held = OpenHostFile(disks.Calls, path, {.Lock = lock});
@@ -229,7 +232,7 @@ FileResult<File> HoldName(const Disks& disks, std::string_view name, bool alone)
 FileCode ForgetHold(const Disks& disks, File& hold, std::string_view name) {
   const FileResult<HostPath> marked = HoldMarkPath(disks, name);
   FileCode removed = marked.Code;
-  if (!marked.Failed() && hold.Open) removed = disks.Calls.Remove(marked.Value);
+  if (!marked.Failed() && !marked.Value.empty() && hold.Open) removed = disks.Calls.Remove(marked.Value);
   hold = {};
   return removed;
 }

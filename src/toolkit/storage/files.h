@@ -79,7 +79,8 @@ FileResult<std::uint64_t> FileSize(const File& file);
 // A lock on a name, held until the File is closed or the program ends in any way; nothing is read or written. `alone`
 // rules out every other holder, and is ruled out by any; holders that are not alone share. The lock lies on an empty
 // hidden file beside the name, made at the first hold and left in place. Where that file cannot be made, because the
-// folder is read-only, the hold is an empty File, and nobody is kept out. Someone else's hold gives AccessDenied.
+// folder is read-only, or because the name is only a folder, as when it was left empty, the hold is an empty File,
+// and nobody is kept out. Someone else's hold gives AccessDenied.
 FileResult<File> HoldName(const Disks& disks, std::string_view name, bool alone);
 
 // Lets go of a hold on a name whose files are all gone, and deletes its hidden file, so that nothing of it is left. The
