@@ -322,12 +322,15 @@ TEST(EvSetup, TheNextSaveFinishesAReplacementThatStoppedWhileTheOldFilesWent) {
 
 TEST(EvSetup, TheCompletionBoxNamesTheDescriptionAsTheDiskSpellsIt) {
   const struct {
-    std::string_view Keys;
+    std::string Keys;
     std::string_view Shown;
   } cases[] = {
       {"<Enter>Old<Enter><Tab><Enter>Hill<Enter><Enter><F5>", "name: old.pre."},
       {"<Down><Enter>OLD<Enter><F5>", "name: old.pre."},
       {"<Enter>New<Enter>Hill<Enter><Enter><F5>", "name: New.PRE."},
+      // The field scrolls, and the box keeps a long name whole within its frame.
+      {"<Enter>SpringRaceAtTheHill<Enter>Hill<Enter><Enter><F5>", "name: SpringRaceAtTheHill.PRE."},
+      {"<Enter>" + std::string(60, 'N') + "<Enter>Hill<Enter><Enter><F5>", "name: ...NNNNNNNNNNNNN"},
   };
   for (const auto& [keys, shown] : cases) {
     SCOPED_TRACE(keys);
@@ -337,6 +340,7 @@ TEST(EvSetup, TheCompletionBoxNamesTheDescriptionAsTheDiskSpellsIt) {
     desk.Run();
     desk.Walk({{keys, kComplete}});
     EXPECT_TRUE(desk.Shows(shown));
+    for (int row = 9; row <= 13; ++row) EXPECT_EQ(TextAt(desk.Cells(), {row, 68}, 2), " ║") << desk.Text();
     EXPECT_TRUE(desk.Files().Get("/races/old.pre"));
   }
 }
