@@ -252,7 +252,7 @@ Next SetupErrorHandler(SetupWizard& setup, const Fault<SetupWizard>& fault) {
   const RetryChoice choice =
       diskFault ? PrinterNotReadyBox(program.Reporter, program.Printer) : ShowError(program.Reporter, shown);
   if (choice == RetryChoice::TryAgain) return fault.FailedStep;
-  setup.NewDescription = {};  // It is written again at the next save, when the old event's files can go.
+  GiveUpReplacement(program.Disks, program.Shared.FileName, setup.NewDescription);
   if (fault.Number == kErrEventInUse && fault.FailedStep == CheckLayout) return ShowSummary;  // Nothing typed is lost.
   return fault.Number == kErrPrinterFault ? ShowSummary : AskFile;
 }

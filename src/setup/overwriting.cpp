@@ -82,6 +82,12 @@ bool ReplacementWasCut(const Disks& disks, std::string_view fileName) {
   return !Check(FileExists(disks, description)) && Check(PendingFileLeft(disks, description));
 }
 
+void GiveUpReplacement(const Disks& disks, std::string_view fileName, PendingFile& description) {
+  const FileResult<bool> oldDescription = FileExists(disks, EventFileName(fileName));
+  if (oldDescription.Failed() || !oldDescription.Value) KeepPendingFile(description);
+  description = {};
+}
+
 void ForgetCutReplacement(const Disks& disks, std::string_view fileName) {
   std::ignore = ForgetPendingFiles(disks, EventFileName(fileName));
 }

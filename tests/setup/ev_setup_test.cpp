@@ -235,7 +235,8 @@ TEST(EvSetup, EachStepOfAReplacementThatFailsCanBeTriedAgainOrGivenUp) {
       if (then == "give up") {
         desk.Walk({{"<Tab><Enter>", kFiling}});
         EXPECT_EQ(WhatIsLeft(desk, old), whileShown);
-        EXPECT_FALSE(HasWorkFiles(desk));
+        // Once the old description has gone, the new one waits for any later save to finish the replacement.
+        EXPECT_EQ(HasWorkFiles(desk), whileShown == NoDescription);
         // The same name again finishes what was begun, and asks first while an event of that name is described.
         desk.Type("<Enter>");
         if (whileShown != NoDescription) desk.Walk({{"", kExistingFile}, {"<Tab><Enter>", kBasics}});
@@ -277,9 +278,9 @@ TEST(EvSetup, AnOldFileThatCannotBeErasedStopsTheReplacementBeforeAnythingGoes) 
   EXPECT_FALSE(HasWorkFiles(desk));
 }
 
-// A replacement that stopped after the old description had gone leaves the old event's other files, some or none, and
-// the new description pending. A new event saved under that name by the next program finishes it, even with the old
-// event's columns: what is left of the old entrants and times is not taken for the new event's.
+// A replacement that stopped after the old description had gone, or was given up then, leaves the old event's other
+// files, some or none, and the new description pending. A new event saved under that name by the next program finishes
+// it, even with the old event's columns: what is left of the old entrants and times is not taken for the new event's.
 TEST(EvSetup, TheNextSaveFinishesAReplacementThatStoppedWhileTheOldFilesWent) {
   const Event plain = MakeEvent({.EventName = "Old", .NumLegs = 1});
   const struct {
@@ -292,8 +293,9 @@ TEST(EvSetup, TheNextSaveFinishesAReplacementThatStoppedWhileTheOldFilesWent) {
       {"the new description takes its place", {.Only = FileCall::Rename}, false},
   };
   for (const auto& [step, fault, oldFilesLeft] : steps) {
-    for (const Crash crash : {Crash::Killed, Crash::PowerCut}) {
+    for (const std::string_view then : {"kill", "cut the power", "give up"}) {
       SCOPED_TRACE(step);
+      SCOPED_TRACE(then);
       SetupDesk desk;
       PutEvent(desk.Disks(), "EV", plain, ManyEntrants(plain.Layout, 3));
       for (const std::string_view extension : {".TM1", ".sor"}) {
@@ -303,7 +305,11 @@ TEST(EvSetup, TheNextSaveFinishesAReplacementThatStoppedWhileTheOldFilesWent) {
       desk.Walk({{"<Enter>EV<Enter>", kExistingFile}, {"<Tab><Enter>Hill<Enter><Enter>", kSummary}});
       desk.Files().Inject(fault);
       desk.Walk({{"<F5>", "Try Again"}});
-      desk.Files().Stop(crash);
+      if (then == "give up") {
+        desk.Walk({{"<Tab><Enter>", kFiling}});
+      } else {
+        desk.Files().Stop(then == "kill" ? Crash::Killed : Crash::PowerCut);
+      }
 
       SetupDesk next;
       next.Disks().WorkTag = "1";

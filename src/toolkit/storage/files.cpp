@@ -274,7 +274,7 @@ FileCode ReplaceFile(const Disks& disks, std::string_view name, std::string_view
 }
 
 void PendingFile::Discarder::operator()(Written* written) const {
-  if (!written->Placed) std::ignore = written->Calls.Remove(written->Temporary);
+  if (!written->Placed && !written->Kept) std::ignore = written->Calls.Remove(written->Temporary);
   delete written;
 }
 
@@ -295,6 +295,11 @@ FileCode PlacePendingFile(PendingFile& pending) {
     written->Placed = true;
   }
   return written->Calls.SyncFolder(written->Folder);
+}
+
+void KeepPendingFile(PendingFile& pending) {
+  if (pending.Held) pending.Held->Kept = true;
+  pending = {};
 }
 
 namespace {

@@ -124,6 +124,7 @@ struct PendingFile {
     HostPath Temporary;
     HostPath Destination;  // The name as it was spelt on the disk, or else as it was asked for.
     bool Placed = false;
+    bool Kept = false;  // Left where it is when let go of.
   };
   struct Discarder {
     void operator()(Written* written) const;
@@ -137,6 +138,9 @@ FileResult<PendingFile> WritePendingFile(const Disks& disks, std::string_view na
 // Renames the file over its name, whether a file has that name still or not, and makes the new name survive a power
 // cut. It may be called again after a failure.
 FileCode PlacePendingFile(PendingFile& pending);
+
+// Lets go of the file and leaves it where it is, as a program that stops would.
+void KeepPendingFile(PendingFile& pending);
 
 // Whether some program left a PendingFile for `name`, or this one has one there still.
 FileResult<bool> PendingFileLeft(const Disks& disks, std::string_view name);
