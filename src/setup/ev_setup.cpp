@@ -199,13 +199,14 @@ bool ReplacesAnother(const SetupWizard& setup) {
 Next CheckLayout(SetupWizard& setup) {
   const Program& program = setup.Program;
   HoldEvent(setup.Hold, program.Disks, program.Shared.FileName, EventUse::Change);
-  if (ReplacesAnother(setup)) return WriteReplacement;
+  if (ReplacesAnother(setup) || ReplacementWasCut(program.Disks, program.Shared.FileName)) return WriteReplacement;
   const bool strands = StrandsEntrants(program.Disks, program.Shared.FileName, setup.Settings);
   return !strands || MayChangeLayout(program.Reporter) ? Save : ShowSummary;
 }
 
 Next AfterSave(SetupWizard& setup) {
   setup.Replaced.clear();
+  ForgetCutReplacement(setup.Program.Disks, setup.Program.Shared.FileName);
   if (std::exchange(setup.OldDataErased, false)) OldEventErasedMessage(setup.Program.Reporter);
   return setup.Exit ? Leave(*setup.Exit) : Complete;
 }
@@ -251,7 +252,7 @@ Next SetupErrorHandler(SetupWizard& setup, const Fault<SetupWizard>& fault) {
   const RetryChoice choice =
       diskFault ? PrinterNotReadyBox(program.Reporter, program.Printer) : ShowError(program.Reporter, shown);
   if (choice == RetryChoice::TryAgain) return fault.FailedStep;
-  setup.NewDescription = {};  // It is written again at the next save, when the old event's files can go.
+  GiveUpReplacement(program.Disks, program.Shared.FileName, setup.NewDescription);
   if (fault.Number == kErrEventInUse && fault.FailedStep == CheckLayout) return ShowSummary;  // Nothing typed is lost.
   return fault.Number == kErrPrinterFault ? ShowSummary : AskFile;
 }

@@ -1,5 +1,10 @@
 #include "setup/flow_dialogs.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
+
 namespace lapwell::setup {
 namespace {
 
@@ -8,6 +13,30 @@ constexpr const char* kStartAgainLabel = "Start Preliminary Again";
 std::string FilingPrompt(FilingForm form) {
   if (form == FilingForm::NewEvent) return "Enter a file name to be used to store data on the event:";
   return form == FilingForm::ExistingEvent ? "Enter the name of the existing file:" : "";
+}
+
+// The completion box's captions. A name too long for the sentence to go on after it takes that line for itself; one
+// longer still keeps its end, which names the file. No line runs past column 67.
+std::vector<Caption> CompletionCaptions(std::string_view savedName) {
+  constexpr std::size_t kWidth = 53;
+  constexpr std::string_view kRaceInformation = "  Race information (bib numbers,";
+  constexpr std::string_view kNamed = "name: ";
+  constexpr std::string_view kCut = "...";
+  std::string named = std::string(savedName) + ".";
+  std::vector<std::string> lines{"The values you have chosen are saved under the file"};
+  if (kNamed.size() + named.size() + kRaceInformation.size() <= kWidth) {
+    lines.push_back(std::string(kNamed).append(named).append(kRaceInformation));
+    lines.emplace_back("competitors' names, times, etc.) may now be entered.");
+  } else {
+    const std::size_t room = kWidth - kNamed.size();
+    if (named.size() > room) named = std::string(kCut) + named.substr(named.size() - (room - kCut.size()));
+    lines.push_back(std::string(kNamed).append(named));
+    lines.emplace_back("Race information (bib numbers, competitors' names,");
+    lines.emplace_back("times, etc.) may now be entered.");
+  }
+  std::vector<Caption> captions{{"PRELIMINARY INFORMATION COMPLETE", {9, 24}}};
+  std::ranges::move(Stacked({10, 15}, lines), std::back_inserter(captions));
+  return captions;
 }
 
 }  // namespace
@@ -76,10 +105,7 @@ ExitChoice CompletionDialog(Console& console, std::string_view savedName) {
     Dialog dialog{
         .Box = {{8, 12, 15, 68}, FrameStyle::Double, Window2(console)},
         .Buttons = {{"Return to Main", {15, 16}, kToMain}, {kStartAgainLabel, {15, 38}, kStartAgain}},
-        .Captions = {{"PRELIMINARY INFORMATION COMPLETE", {9, 24}},
-                     {"The values you have chosen are saved under the file", {10, 15}},
-                     {"name: " + std::string(savedName) + ".  Race information (bib numbers,", {11, 15}},
-                     {"competitors' names, times, etc.) may now be entered.", {12, 15}}},
+        .Captions = CompletionCaptions(savedName),
     };
     const DialogResult result = DIALBOX(console, dialog);
     if (result != DialogResult::Cancel) return result == kToMain ? ExitChoice::ReturnToMain : ExitChoice::StartAgain;

@@ -1,6 +1,7 @@
 #include "setup/overwriting.h"
 
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "event/bib_index.h"
@@ -74,6 +75,21 @@ std::string ReplacedEvent(const Disks& disks, std::string_view fileName) try {
   return DescribedLayout(disks, fileName) ? std::string(fileName) : std::string();
 } catch (const Failure&) {
   return {};
+}
+
+bool ReplacementWasCut(const Disks& disks, std::string_view fileName) {
+  const std::string description = EventFileName(fileName);
+  return !Check(FileExists(disks, description)) && Check(PendingFileLeft(disks, description));
+}
+
+void GiveUpReplacement(const Disks& disks, std::string_view fileName, PendingFile& description) {
+  const FileResult<bool> oldDescription = FileExists(disks, EventFileName(fileName));
+  if (oldDescription.Failed() || !oldDescription.Value) KeepPendingFile(description);
+  description = {};
+}
+
+void ForgetCutReplacement(const Disks& disks, std::string_view fileName) {
+  std::ignore = ForgetPendingFiles(disks, EventFileName(fileName));
 }
 
 bool EraseEventData(const Disks& disks, std::string_view fileName) {

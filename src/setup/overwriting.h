@@ -6,6 +6,7 @@
 
 #include "event/settings.h"
 #include "platform/drives.h"
+#include "toolkit/storage/files.h"
 
 namespace lapwell::setup {
 
@@ -20,6 +21,20 @@ bool IsSameEvent(const Disks& disks, std::string_view fileName, std::string_view
 // replaced but mended, since a new description is the way to keep its entrants; so is one whose description cannot be
 // read, as erasing is not to be done on a guess. Raises nothing.
 std::string ReplacedEvent(const Disks& disks, std::string_view fileName);
+
+// Whether a replacement of the event was stopped once its description had gone: the new one is still pending, and what
+// is left of the old entrants and times is not to be taken for the new event's. Only another program that changes the
+// event could be in the middle of one, so the caller holds the event. Raises when it cannot tell.
+bool ReplacementWasCut(const Disks& disks, std::string_view fileName);
+
+// Lets go of the new description of a replacement that is given up. It is deleted while the old description is there,
+// and left once that has gone, so that the next save under the name, by any program, finishes the replacement. Raises
+// nothing.
+void GiveUpReplacement(const Disks& disks, std::string_view fileName, PendingFile& description);
+
+// Deletes the pending description of a stopped replacement, which tells nothing once the event is described again.
+// Raises nothing: one left is no reason to call a save a failure.
+void ForgetCutReplacement(const Disks& disks, std::string_view fileName);
 
 // Erases an event: its description first, so that no program takes what is left for an event, and then what it keeps
 // beside that: the work files of a sort cut short, its sort file, times, bib indexes and, last, its entrants. Raises

@@ -192,7 +192,7 @@ Left WhatIsLeft(SetupDesk& desk, const std::map<HostPath, std::string>& old) {
 
 bool HasWorkFiles(const SetupDesk& desk) {
   return std::ranges::any_of(desk.Files().AllFiles(),
-                             [](const auto& file) { return LastName(file.first).ends_with(".new"); });
+                             [](const auto& file) { return LastName(file.first).starts_with('.'); });
 }
 
 TEST(EvSetup, EachStepOfAReplacementThatFailsCanBeTriedAgainOrGivenUp) {
@@ -204,14 +204,14 @@ TEST(EvSetup, EachStepOfAReplacementThatFailsCanBeTriedAgainOrGivenUp) {
     Left WhileShown;  // Also after a kill, since the failed call did nothing.
     Left AfterPowerCut;
   } steps[] = {
-      {"the new description is written", {.Only = FileCall::Write, .PathEnd = "EV.PRE.new"}, OldEvent, OldEvent},
-      {"and synced", {.Only = FileCall::Sync, .PathEnd = "EV.PRE.new"}, OldEvent, OldEvent},
+      {"the new description is written", {.Only = FileCall::Write, .PathEnd = "EV.PRE.wait"}, OldEvent, OldEvent},
+      {"and synced", {.Only = FileCall::Sync, .PathEnd = "EV.PRE.wait"}, OldEvent, OldEvent},
       {"the old description goes", {.Only = FileCall::Remove, .PathEnd = "/EV.PRE"}, OldEvent, OldEvent},
       {"the old sort file goes", {.Only = FileCall::Remove, .PathEnd = "/EV.sor"}, NoDescription, NoDescription},
       {"the old times go", {.Only = FileCall::Remove, .PathEnd = "/EV.TM1"}, NoDescription, NoDescription},
       {"the old entrants go", {.Only = FileCall::Remove, .PathEnd = "/EV"}, NoDescription, NoDescription},
       {"the new description takes its place",
-       {.Only = FileCall::Rename, .PathEnd = ".new"},
+       {.Only = FileCall::Rename, .PathEnd = ".wait"},
        NoDescription,
        NoDescription},
       {"and its name is synced", {.After = kFilesThatGo, .Only = FileCall::SyncFolder}, NewEvent, NoDescription},
@@ -235,7 +235,8 @@ TEST(EvSetup, EachStepOfAReplacementThatFailsCanBeTriedAgainOrGivenUp) {
       if (then == "give up") {
         desk.Walk({{"<Tab><Enter>", kFiling}});
         EXPECT_EQ(WhatIsLeft(desk, old), whileShown);
-        EXPECT_FALSE(HasWorkFiles(desk));
+        // Once the old description has gone, the new one waits for any later save to finish the replacement.
+        EXPECT_EQ(HasWorkFiles(desk), whileShown == NoDescription);
         // The same name again finishes what was begun, and asks first while an event of that name is described.
         desk.Type("<Enter>");
         if (whileShown != NoDescription) desk.Walk({{"", kExistingFile}, {"<Tab><Enter>", kBasics}});
@@ -277,14 +278,65 @@ TEST(EvSetup, AnOldFileThatCannotBeErasedStopsTheReplacementBeforeAnythingGoes) 
   EXPECT_FALSE(HasWorkFiles(desk));
 }
 
+// A replacement that stopped after the old description had gone, or was given up then, leaves the old event's other
+// files, some or none, and the new description pending. A new event saved under that name by the next program finishes
+// it, even with the old event's columns: what is left of the old entrants and times is not taken for the new event's.
+TEST(EvSetup, TheNextSaveFinishesAReplacementThatStoppedWhileTheOldFilesWent) {
+  const Event plain = MakeEvent({.EventName = "Old", .NumLegs = 1});
+  const struct {
+    std::string_view Step;
+    FileFault Fault;
+    bool OldFilesLeft;
+  } steps[] = {
+      {"the old sort file goes", {.Only = FileCall::Remove, .PathEnd = "/EV.sor"}, true},
+      {"the old entrants go", {.Only = FileCall::Remove, .PathEnd = "/EV"}, true},
+      {"the new description takes its place", {.Only = FileCall::Rename}, false},
+  };
+  for (const auto& [step, fault, oldFilesLeft] : steps) {
+    for (const std::string_view then : {"kill", "cut the power", "give up"}) {
+      SCOPED_TRACE(step);
+      SCOPED_TRACE(then);
+      SetupDesk desk;
+      PutEvent(desk.Disks(), "EV", plain, ManyEntrants(plain.Layout, 3));
+      for (const std::string_view extension : {".TM1", ".sor"}) {
+        desk.Files().Put("/races/EV" + std::string(extension), "old");
+      }
+      desk.Run();
+      desk.Walk({{"<Enter>EV<Enter>", kExistingFile}, {"<Tab><Enter>Hill<Enter><Enter>", kSummary}});
+      desk.Files().Inject(fault);
+      desk.Walk({{"<F5>", "Try Again"}});
+      if (then == "give up") {
+        desk.Walk({{"<Tab><Enter>", kFiling}});
+      } else {
+        desk.Files().Stop(then == "kill" ? Crash::Killed : Crash::PowerCut);
+      }
+
+      SetupDesk next;
+      next.Disks().WorkTag = "1";
+      for (const auto& [path, bytes] : desk.Files().AllFiles()) next.Files().Put(path, bytes);
+      next.Run();
+      next.Walk({{"<Enter>EV<Enter>", kBasics}, {"New<Enter><Enter>", kSummary}, {"<F5>", ""}});
+      if (oldFilesLeft) next.Walk({{"", kOldErased}, {"<Enter>", ""}});
+      ASSERT_TRUE(next.Shows(kComplete));
+      std::vector<std::string> names;
+      for (const auto& [path, bytes] : next.Files().AllFiles()) names.push_back(path);
+      EXPECT_THAT(names, testing::ElementsAre("/races/EV.PRE"));
+      EXPECT_EQ(next.Saved().EventName, "New");
+    }
+  }
+}
+
 TEST(EvSetup, TheCompletionBoxNamesTheDescriptionAsTheDiskSpellsIt) {
   const struct {
-    std::string_view Keys;
+    std::string Keys;
     std::string_view Shown;
   } cases[] = {
       {"<Enter>Old<Enter><Tab><Enter>Hill<Enter><Enter><F5>", "name: old.pre."},
       {"<Down><Enter>OLD<Enter><F5>", "name: old.pre."},
       {"<Enter>New<Enter>Hill<Enter><Enter><F5>", "name: New.PRE."},
+      // The field scrolls, and the box keeps a long name whole within its frame.
+      {"<Enter>SpringRaceAtTheHill<Enter>Hill<Enter><Enter><F5>", "name: SpringRaceAtTheHill.PRE."},
+      {"<Enter>" + std::string(60, 'N') + "<Enter>Hill<Enter><Enter><F5>", "name: ...NNNNNNNNNNNNN"},
   };
   for (const auto& [keys, shown] : cases) {
     SCOPED_TRACE(keys);
@@ -294,6 +346,7 @@ TEST(EvSetup, TheCompletionBoxNamesTheDescriptionAsTheDiskSpellsIt) {
     desk.Run();
     desk.Walk({{keys, kComplete}});
     EXPECT_TRUE(desk.Shows(shown));
+    for (int row = 9; row <= 13; ++row) EXPECT_EQ(TextAt(desk.Cells(), {row, 68}, 2), " ║") << desk.Text();
     EXPECT_TRUE(desk.Files().Get("/races/old.pre"));
   }
 }

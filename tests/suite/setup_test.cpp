@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "kit/suite_window.h"
 
@@ -80,7 +81,7 @@ TEST(Suite, ANewEventUnderTheNameOfTheSampleReplacesItOnlyOnceItsDescriptionIsWr
 
     // The programs that the menu starts take its process over, and the work file's name is that process's own.
     const pid_t process = window.Process.Id();
-    const HostPath workFile = races / ("." + std::to_string(process) + ".SPRING.PRE.new");
+    const HostPath workFile = races / ("." + std::to_string(process) + ".SPRING.PRE.wait");
     if (hindrance == FullDisk) LimitFileSize(process, 0);
     if (hindrance == FolderInTheWay) std::filesystem::create_directory(workFile);
     window.Type("<F5>");
@@ -112,6 +113,35 @@ TEST(Suite, ANewEventUnderTheNameOfTheSampleReplacesItOnlyOnceItsDescriptionIsWr
     window.Type("<Esc><Enter>e");
     EXPECT_EQ(window.AwaitEnd(), 0);
   }
+}
+
+// A replacement of the sample that was killed while its files went: its description and sort file are gone, its
+// entrants and index are left, and so is the new description, which was still to be put in place. Saving a new event
+// under that name finishes the replacement, and takes nothing of the sample's.
+TEST(Suite, ANewEventSavedWhereAReplacementWasKilledFinishesIt) {
+  const TempFolder races;
+  std::filesystem::copy(LAPWELL_EXAMPLES_FOLDER, races.Path());
+  std::filesystem::rename(races / "SPRING.PRE", races / ".1234567.SPRING.PRE.wait");
+  SuiteWindow window(races);
+  window.Type("p<Enter>spring<Enter>");
+  window.Await("Teams to be scored?");
+  window.Type("Autumn 10K<Enter><Enter>");
+  window.Await("SUMMARY PAGE");
+  window.Type("<F5>");
+  window.Await("erased with");
+  window.Type("<Enter>");
+  window.Await("saved under the file");
+  window.Type("<Enter>");
+  window.AwaitMenu();
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(races.Path())) {
+    const std::string name = entry.path().filename();
+    if (!name.ends_with(".lock")) names.push_back(name);
+  }
+  EXPECT_THAT(names, testing::UnorderedElementsAre("Lapwell.def", "spring.PRE"));
+  EXPECT_THAT(races.Get("spring.PRE"), HasSubstr("Autumn 10K"));
+  window.Type("<Esc><Enter>e");
+  EXPECT_EQ(window.AwaitEnd(), 0);
 }
 
 // The chooser gives a name longer than the name field, which shows it whole by scrolling; the name typed over it is the

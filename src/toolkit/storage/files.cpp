@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/code_page.h"
 #include "toolkit/storage/paths.h"
@@ -51,6 +52,23 @@ FileCode WriteNewFile(FileCalls& calls, const HostPath& path, std::optional<unsi
   return written == FileCode::Ok ? FileClose(file.Value) : written;
 }
 
+// How the name of a PendingFile ends, unlike that of a file that ReplaceFile puts in place at once: a program stopped
+// with one of these might have left other files that were to go before it.
+constexpr std::string_view kPendingEnd = ".wait";
+
+std::string PendingFileName(const Disks& disks, std::string_view name) {
+  return "." + disks.WorkTag + "." + std::string(name) + std::string(kPendingEnd);
+}
+
+// Whether `hostName` is that of a PendingFile for `name`, written by any program.
+bool IsPendingFileOf(std::string_view hostName, std::string_view name) {
+  if (!hostName.starts_with('.') || !hostName.ends_with(kPendingEnd)) return false;
+  hostName.remove_suffix(kPendingEnd.size());
+  const std::size_t tagEnd = hostName.find('.', 1);
+  if (tagEnd == std::string_view::npos || tagEnd == 1) return false;
+  return std::ranges::equal(hostName.substr(tagEnd + 1), name, {}, FoldCase, FoldCase);
+}
+
 // Hidden, and this process's own, so that no other writes it meanwhile and no listing shows it.
 HostPath TemporaryPath(const Disks& disks, const Location& at) {
   return JoinHostPath(at.Folder, WorkFileName(disks, at.Name));
@@ -58,9 +76,9 @@ HostPath TemporaryPath(const Disks& disks, const Location& at) {
 
 // A failed one still deletes its temporary file when it is let go of.
 FileResult<PendingFile> WritePending(const Disks& disks, const Location& at, std::string_view bytes,
-                                     std::optional<FileTime> modified) {
+                                     std::optional<FileTime> modified, HostPath temporary) {
   FileResult<PendingFile> pending;
-  pending.Value.Held.reset(new PendingFile::Written{disks.Calls, at.Folder, TemporaryPath(disks, at), at.Path()});
+  pending.Value.Held.reset(new PendingFile::Written{disks.Calls, at.Folder, std::move(temporary), at.Path()});
   const std::optional<unsigned> permissions = at.Facts ? std::optional(at.Facts->Permissions) : std::nullopt;
   pending.Code = WriteNewFile(disks.Calls, pending.Value.Held->Temporary, permissions, bytes, modified);
   return pending;
@@ -79,7 +97,7 @@ FileCode Replace(const Disks& disks, std::string_view name, std::string_view byt
   if (at.Facts) old = OpenHostFile(disks.Calls, at.Path(), {.Write = true, .Lock = lock});
   if (old.Failed()) return old.Code;
 
-  FileResult<PendingFile> pending = WritePending(disks, at, bytes, modified);
+  FileResult<PendingFile> pending = WritePending(disks, at, bytes, modified, TemporaryPath(disks, at));
   return pending.Failed() ? pending.Code : PlacePendingFile(pending.Value);
 }
 
@@ -259,14 +277,15 @@ FileCode ReplaceFile(const Disks& disks, std::string_view name, std::string_view
 }
 
 void PendingFile::Discarder::operator()(Written* written) const {
-  if (!written->Placed) std::ignore = written->Calls.Remove(written->Temporary);
+  if (!written->Placed && !written->Kept) std::ignore = written->Calls.Remove(written->Temporary);
   delete written;
 }
 
 FileResult<PendingFile> WritePendingFile(const Disks& disks, std::string_view name, std::string_view bytes) {
   const FileResult<Location> located = LocateFile(disks, name, Purpose::Create);
   if (located.Failed()) return {located.Code};
-  return WritePending(disks, located.Value, bytes, std::nullopt);
+  const Location& at = located.Value;
+  return WritePending(disks, at, bytes, std::nullopt, JoinHostPath(at.Folder, PendingFileName(disks, at.Name)));
 }
 
 FileCode PlacePendingFile(PendingFile& pending) {
@@ -279,6 +298,49 @@ FileCode PlacePendingFile(PendingFile& pending) {
     written->Placed = true;
   }
   return written->Calls.SyncFolder(written->Folder);
+}
+
+void KeepPendingFile(PendingFile& pending) {
+  if (pending.Held) pending.Held->Kept = true;
+  pending = {};
+}
+
+namespace {
+
+struct FoundPending {
+  HostPath Folder;
+  std::vector<HostPath> Paths;
+};
+
+// The PendingFiles for `name` that are in its folder.
+FileResult<FoundPending> PendingFiles(const Disks& disks, std::string_view name) {
+  const FileResult<Location> at = Locate(disks, name);
+  if (at.Failed()) return {at.Code};
+  const FileResult<std::vector<std::string>> names = disks.Calls.List(at.Value.Folder);
+  if (names.Failed()) return {names.Code};
+  FoundPending found{.Folder = at.Value.Folder};
+  for (const std::string& hostName : names.Value) {
+    if (IsPendingFileOf(hostName, at.Value.Name)) found.Paths.push_back(JoinHostPath(found.Folder, hostName));
+  }
+  return {FileCode::Ok, std::move(found)};
+}
+
+}  // namespace
+
+FileResult<bool> PendingFileLeft(const Disks& disks, std::string_view name) {
+  const FileResult<FoundPending> found = PendingFiles(disks, name);
+  return {found.Code, !found.Value.Paths.empty()};
+}
+
+FileCode ForgetPendingFiles(const Disks& disks, std::string_view name) {
+  const FileResult<FoundPending> found = PendingFiles(disks, name);
+  if (found.Failed() || found.Value.Paths.empty()) return found.Code;
+  for (const HostPath& path : found.Value.Paths) {
+    if (const FileCode code = disks.Calls.Remove(path); code != FileCode::Ok && code != FileCode::FileNotFound) {
+      return code;
+    }
+  }
+  return disks.Calls.SyncFolder(found.Value.Folder);
 }
 
 FileCode FileCopy(const Disks& disks, std::string_view source, std::string_view destination) {

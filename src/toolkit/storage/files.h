@@ -115,8 +115,9 @@ FileCode ReplaceFile(const Disks& disks, std::string_view name, std::string_view
                      Rivals rivals = Rivals::Refused);
 
 // ReplaceFile in two halves, for a file that is to take its place only once other files have gone. Until then it lies
-// complete, its bytes synced, under a hidden name of this process's own beside `name`; let go of before it is in place,
-// it is deleted.
+// complete, its bytes synced, under a hidden name of this process's own beside `name`, which is not WorkFileName; let
+// go of before it is in place, it is deleted. One that a program stopped before putting it in place is left, as a sign
+// that the files that were to go before it may not all have gone.
 struct PendingFile {
   struct Written {
     FileCalls& Calls;
@@ -124,6 +125,7 @@ struct PendingFile {
     HostPath Temporary;
     HostPath Destination;  // The name as it was spelt on the disk, or else as it was asked for.
     bool Placed = false;
+    bool Kept = false;  // Left where it is when let go of.
   };
   struct Discarder {
     void operator()(Written* written) const;
@@ -137,6 +139,16 @@ FileResult<PendingFile> WritePendingFile(const Disks& disks, std::string_view na
 // Renames the file over its name, whether a file has that name still or not, and makes the new name survive a power
 // cut. It may be called again after a failure.
 FileCode PlacePendingFile(PendingFile& pending);
+
+// Lets go of the file and leaves it where it is, as a program that stops would.
+void KeepPendingFile(PendingFile& pending);
+
+// Whether some program left a PendingFile for `name`, or this one has one there still.
+FileResult<bool> PendingFileLeft(const Disks& disks, std::string_view name);
+
+// Deletes every PendingFile for `name` that is left; to be called only once none is wanted any longer, by this program
+// or another.
+FileCode ForgetPendingFiles(const Disks& disks, std::string_view name);
 
 // ReplaceFile with the bytes of `source`, and its date and time. A source that cannot be opened gives its code; every
 // other failure is Short.
