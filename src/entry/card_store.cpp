@@ -39,14 +39,19 @@ bool SameBibs(std::string_view record, std::string_view other, const ColumnLayou
   return true;
 }
 
-// A time that a card clears or gives would otherwise be undone by the next save of its time file.
+// A time that a card clears or gives would otherwise be undone by the next save of its time file. A card that has
+// taken another bib since the last save had a time that it clears from its old bib's rows: the new bib's rows hold
+// typed times that were never on the card, and stay for the entrant to have.
 void NoteCardTimes(LoadedEvent& event) {
   const Card& card = event.Card;
   const std::string_view stored = event.Pages.Record(card.Record);
   if (stored.size() < card.Text.size()) return;  // Never typed into.
+  const std::string& asSaved = event.AsSaved.try_emplace(card.Record.Value, stored).first->second;
+  const bool sameBibs = SameBibs(asSaved, card.Text, event.Layout);
   for (int timeNumber = 1; event.Layout.Find(ColumnKind::Hours, timeNumber); ++timeNumber) {
     const Column group = TimeGroup(event.Layout, timeNumber);
-    if (IsBlank(FieldOf(stored, group)) != IsBlank(FieldOf(card.Text, group))) {
+    const bool cleared = IsBlank(FieldOf(card.Text, group));
+    if (IsBlank(FieldOf(stored, group)) != cleared && (sameBibs || !cleared)) {
       event.CardTimes.push_back({card.Record, timeNumber, card.Text});
     }
   }
@@ -88,6 +93,7 @@ void SavePagesThenIndex(CardEntry& entry) {
   LoadedEvent& event = *entry.Event;
   event.Pages.Save();
   event.Unsaved = false;
+  event.AsSaved.clear();
   if (event.Index) CheckIndex(entry, IndexCommit(*event.Index));
   FollowCardTimes(entry.Program.Disks, event);
 }
