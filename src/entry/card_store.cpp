@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "entry/bib_upkeep.h"
+#include "errors/error_boxes.h"
 #include "event/save_times.h"
 #include "event/time_columns.h"
 #include "forms/entry_messages.h"
@@ -89,13 +90,31 @@ void PackCard(CardEntry& entry) {
   event.Pages.Store(card.Record, card.Text);
 }
 
-void SavePagesThenIndex(CardEntry& entry) {
+void SavePagesAndIndex(CardEntry& entry) {
   LoadedEvent& event = *entry.Event;
   event.Pages.Save();
   event.Unsaved = false;
   event.AsSaved.clear();
   if (event.Index) CheckIndex(entry, IndexCommit(*event.Index));
-  FollowCardTimes(entry.Program.Disks, event);
+}
+
+void SavePagesThenIndex(CardEntry& entry) {
+  SavePagesAndIndex(entry);
+  FollowCardTimes(entry.Program.Disks, *entry.Event);
+}
+
+// The cards are safe by now, so a time file that cannot follow them may not keep the operator from leaving. The
+// placing programs then name the time that it still holds.
+void FollowCardTimesOrLetGo(CardEntry& entry) {
+  for (;;) {
+    try {
+      FollowCardTimes(entry.Program.Disks, *entry.Event);
+      return;
+    } catch (const Failure& failure) {
+      BlankStatusLine(entry.Program.Console);
+      if (ShowError(entry.Program.Reporter, failure.Number) != RetryChoice::TryAgain) return;
+    }
+  }
 }
 
 bool OpenIndex(Program& program, LoadedEvent& event) {
@@ -174,6 +193,12 @@ void EraseCard(CardEntry& entry) {
 
 void SaveCards(CardEntry& entry) {
   SavePagesThenIndex(entry);
+  RemakeLostIndex(entry.Program, *entry.Event);
+}
+
+void SaveCardsToLeave(CardEntry& entry) {
+  SavePagesAndIndex(entry);
+  FollowCardTimesOrLetGo(entry);
   RemakeLostIndex(entry.Program, *entry.Event);
 }
 

@@ -104,5 +104,19 @@ TEST(ClearedTimes, ATimeFileThatFailsIsToldAndCompletedByTheNextSave) {
   EXPECT_THAT(UnmergedBibs(card.Desk.Disks(), "EV1", card.Event, card.Saved()), testing::IsEmpty());
 }
 
+// The cards are saved by then, so a time file that cannot follow them keeps nobody from leaving: Start Over goes on,
+// and the placing programs name the time that stayed.
+TEST(ClearedTimes, ATimeFileThatCannotFollowKeepsNobodyFromLeaving) {
+  TimedCards card;
+  card.Start(kFindFirst + kClearTime);
+  card.Desk.Files().Inject({.PathEnd = ".TM1", .Code = FileCode::AccessDenied, .Lasting = true});
+  EXPECT_THAT(card.Type("<Esc><Enter>"), HasSubstr("Access Denied"));
+  card.Type("<Tab><Enter>");
+  EXPECT_EQ(card.Desk.StartedProgram, "Lapwell");
+  card.Desk.Files().Heal();
+  EXPECT_EQ(card.FinalOf(1), "");
+  EXPECT_EQ(UnmergedBibs(card.Desk.Disks(), "EV1", card.Event, card.Saved()), std::vector<std::string>{"1"});
+}
+
 }  // namespace
 }  // namespace lapwell::entry

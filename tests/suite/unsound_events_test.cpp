@@ -101,6 +101,23 @@ TEST_F(UnsoundEvents, ACardThatClearsItsTimeAndTakesAnotherBibLeavesThatBibsType
   EXPECT_THAT(window_.Text(), AllOf(HasSubstr("  109 "), Not(HasSubstr("101"))));
 }
 
+// The cards are saved before a time file that is read-only refuses to follow them, so the operator may still leave
+// card entry, and placing names the time that stayed.
+TEST_F(UnsoundEvents, AReadOnlyTimeFileKeepsNobodyInCardEntry) {
+  Type("sSPRING<Tab><Tab><Down><Enter>", "Regular Time File");
+  Type("<Enter>", "F7=Save & Cont");
+  Type("101<Enter><Enter>2130<F7><Esc><Enter>", "Use UP & DOWN arrow keys");
+  std::filesystem::permissions(races_ / "SPRING.TM1", std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::remove);
+  Type("c<Down><Enter>", "Search For:");
+  Type("101<Enter>", "21:30");
+  Type("<Tab><Tab><Tab><Del><Del><Tab><Del><Del><Esc>", "Return to Main Menu?");
+  Type("<Enter>", "Access Denied");
+  Type("<Tab><Enter>", "Use UP & DOWN arrow keys");
+  Type("f<Enter><Enter>", "Typed times of these bibs have not");
+  EXPECT_THAT(window_.Text(), HasSubstr("  101 "));
+}
+
 // A folder where the third event's index belongs leaves nothing of that event once the operator gives up, and the
 // second one made whole.
 TEST_F(UnsoundEvents, ASeriesThatCannotBeCompletedLeavesNoHalfEvent) {
