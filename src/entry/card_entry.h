@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "entry/card_form.h"
@@ -51,6 +52,8 @@ struct LoadedEvent : Event {
   JumpSettings Jump;
   int LastSearchField = -1;         // Of the last hit in UPDATE mode.
   std::vector<CardTime> CardTimes;  // Since the last save.
+  // The records changed since the last save, as they were saved: the bibs of their time file rows.
+  std::unordered_map<int, std::string> AsSaved;
 
   const Column& BibField() const { return Layout.Nth(ColumnKind::Bib, 1); }
   bool CardIsInUse() const { return Card.Record <= Pages.EntryCount(); }

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "entry/bib_upkeep.h"
+#include "errors/error_boxes.h"
 #include "event/save_times.h"
 #include "event/time_columns.h"
 #include "forms/entry_messages.h"
@@ -39,14 +40,19 @@ bool SameBibs(std::string_view record, std::string_view other, const ColumnLayou
   return true;
 }
 
-// A time that a card clears or gives would otherwise be undone by the next save of its time file.
+// A time that a card clears or gives would otherwise be undone by the next save of its time file. A card that has
+// taken another bib since the last save had a time that it clears from its old bib's rows: the new bib's rows hold
+// typed times that were never on the card, and stay for the entrant to have.
 void NoteCardTimes(LoadedEvent& event) {
   const Card& card = event.Card;
   const std::string_view stored = event.Pages.Record(card.Record);
   if (stored.size() < card.Text.size()) return;  // Never typed into.
+  const std::string& asSaved = event.AsSaved.try_emplace(card.Record.Value, stored).first->second;
+  const bool sameBibs = SameBibs(asSaved, card.Text, event.Layout);
   for (int timeNumber = 1; event.Layout.Find(ColumnKind::Hours, timeNumber); ++timeNumber) {
     const Column group = TimeGroup(event.Layout, timeNumber);
-    if (IsBlank(FieldOf(stored, group)) != IsBlank(FieldOf(card.Text, group))) {
+    const bool cleared = IsBlank(FieldOf(card.Text, group));
+    if (IsBlank(FieldOf(stored, group)) != cleared && (sameBibs || !cleared)) {
       event.CardTimes.push_back({card.Record, timeNumber, card.Text});
     }
   }
@@ -84,12 +90,31 @@ void PackCard(CardEntry& entry) {
   event.Pages.Store(card.Record, card.Text);
 }
 
-void SavePagesThenIndex(CardEntry& entry) {
+void SavePagesAndIndex(CardEntry& entry) {
   LoadedEvent& event = *entry.Event;
   event.Pages.Save();
   event.Unsaved = false;
+  event.AsSaved.clear();
   if (event.Index) CheckIndex(entry, IndexCommit(*event.Index));
-  FollowCardTimes(entry.Program.Disks, event);
+}
+
+void SavePagesThenIndex(CardEntry& entry) {
+  SavePagesAndIndex(entry);
+  FollowCardTimes(entry.Program.Disks, *entry.Event);
+}
+
+// The cards are safe by now, so a time file that cannot follow them may not keep the operator from leaving. The
+// placing programs then name the time that it still holds.
+void FollowCardTimesOrLetGo(CardEntry& entry) {
+  for (;;) {
+    try {
+      FollowCardTimes(entry.Program.Disks, *entry.Event);
+      return;
+    } catch (const Failure& failure) {
+      BlankStatusLine(entry.Program.Console);
+      if (ShowError(entry.Program.Reporter, failure.Number) != RetryChoice::TryAgain) return;
+    }
+  }
 }
 
 bool OpenIndex(Program& program, LoadedEvent& event) {
@@ -168,6 +193,12 @@ void EraseCard(CardEntry& entry) {
 
 void SaveCards(CardEntry& entry) {
   SavePagesThenIndex(entry);
+  RemakeLostIndex(entry.Program, *entry.Event);
+}
+
+void SaveCardsToLeave(CardEntry& entry) {
+  SavePagesAndIndex(entry);
+  FollowCardTimesOrLetGo(entry);
   RemakeLostIndex(entry.Program, *entry.Event);
 }
 

@@ -22,6 +22,10 @@ void EraseCard(CardEntry& entry);
 
 void SaveCards(CardEntry& entry);
 
+// As SaveCards, for leaving the cards: once they are saved, a time file that cannot follow them is told, with Try
+// Again, and then left as it is.
+void SaveCardsToLeave(CardEntry& entry);
+
 // Saves, and makes the index of that leg's bibs anew.
 void SaveAndReindex(CardEntry& entry, int bibColumn);
 

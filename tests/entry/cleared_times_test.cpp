@@ -75,6 +75,20 @@ TEST(ClearedTimes, LeaveTheTimeFilesWithTheCardAndOnlyThen) {
   }
 }
 
+// A card that clears its time and takes another bib at once leaves the rows of both bibs alone: the new bib's time was
+// never on the card, and is that entrant's to have at the next save of the times.
+TEST(ClearedTimes, ACardThatAlsoTakesAnotherBibLeavesTheTimesOfThatBib) {
+  TimedCards card;
+  std::vector<TimeRow> rows = TimedCards::Rows(kRegular);
+  rows.push_back({"", "   7", " 0 023.00"});
+  WriteTimeFile(card.Desk.Disks(), "EV1", kRegular, {1, rows});
+  card.Start(kFindFirst + "<Del><Del><Del><Del>7" + kClearTime + "<F7>");
+  EXPECT_EQ(card.Times(kRegular),
+            (std::vector<std::string>{"1=0 020.00", "2=0 021.00", "=0 022.00", "1=0 019.50", "7=0 023.00"}));
+  EXPECT_EQ(card.FinalOf(1), "");
+  EXPECT_EQ(UnmergedBibs(card.Desk.Disks(), "EV1", card.Event, card.Saved()), std::vector<std::string>{"7"});
+}
+
 // The cards are saved before the time files follow. A time file that cannot be written is told, and the next save
 // tries it again.
 TEST(ClearedTimes, ATimeFileThatFailsIsToldAndCompletedByTheNextSave) {
@@ -88,6 +102,20 @@ TEST(ClearedTimes, ATimeFileThatFailsIsToldAndCompletedByTheNextSave) {
   card.Type("<Enter><F7>");
   EXPECT_EQ(card.Times(kRegular), (std::vector<std::string>{"1=", "2=0 021.00", "=0 022.00", "1="}));
   EXPECT_THAT(UnmergedBibs(card.Desk.Disks(), "EV1", card.Event, card.Saved()), testing::IsEmpty());
+}
+
+// The cards are saved by then, so a time file that cannot follow them keeps nobody from leaving: Start Over goes on,
+// and the placing programs name the time that stayed.
+TEST(ClearedTimes, ATimeFileThatCannotFollowKeepsNobodyFromLeaving) {
+  TimedCards card;
+  card.Start(kFindFirst + kClearTime);
+  card.Desk.Files().Inject({.PathEnd = ".TM1", .Code = FileCode::AccessDenied, .Lasting = true});
+  EXPECT_THAT(card.Type("<Esc><Enter>"), HasSubstr("Access Denied"));
+  card.Type("<Tab><Enter>");
+  EXPECT_EQ(card.Desk.StartedProgram, "Lapwell");
+  card.Desk.Files().Heal();
+  EXPECT_EQ(card.FinalOf(1), "");
+  EXPECT_EQ(UnmergedBibs(card.Desk.Disks(), "EV1", card.Event, card.Saved()), std::vector<std::string>{"1"});
 }
 
 }  // namespace

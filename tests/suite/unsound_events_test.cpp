@@ -84,6 +84,40 @@ TEST_F(UnsoundEvents, ATimeClearedOnTheCardStaysClearedThroughTheNextSaveOfTheTi
   EXPECT_EQ(races_.Get("SPRING.TM1").substr(13), " 101         " + std::string(" 102  2245   "));
 }
 
+// Bib 109 belongs to nobody until Ana Ruiz's card, which had 101's time, takes it and drops that time in the same
+// visit. Her own finish, typed for 109, stays in the time file, and placing names it until a save gives it to her.
+TEST_F(UnsoundEvents, ACardThatClearsItsTimeAndTakesAnotherBibLeavesThatBibsTypedTime) {
+  Type("sSPRING<Tab><Tab><Down><Enter>", "Regular Time File");
+  Type("<Enter>", "F7=Save & Cont");
+  Type("101<Enter><Enter>2130<Enter>109<Enter><Enter><Enter>2310<Esc><Enter>", "not be found in the Main Data File.");
+  Type("<Enter>", "Use UP & DOWN arrow keys");
+  Type("c<Down><Enter>", "Search For:");
+  Type("101<Enter>", "21:30");
+  Type("<Del><Del><Del><Del>109<Tab><Tab><Tab><Del><Del><Tab><Del><Del><F7>", "Search For:");
+  Type("<Esc><Esc>", "Return to Main Menu?");
+  Type("<Enter>", "Use UP & DOWN arrow keys");
+  EXPECT_EQ(races_.Get("SPRING.TM1").substr(13), " 101  2130   " + std::string(" 109  2310   "));
+  Type("f<Enter><Enter>", "Typed times of these bibs have not");
+  EXPECT_THAT(window_.Text(), AllOf(HasSubstr("  109 "), Not(HasSubstr("101"))));
+}
+
+// The cards are saved before a time file that is read-only refuses to follow them, so the operator may still leave
+// card entry, and placing names the time that stayed.
+TEST_F(UnsoundEvents, AReadOnlyTimeFileKeepsNobodyInCardEntry) {
+  Type("sSPRING<Tab><Tab><Down><Enter>", "Regular Time File");
+  Type("<Enter>", "F7=Save & Cont");
+  Type("101<Enter><Enter>2130<F7><Esc><Enter>", "Use UP & DOWN arrow keys");
+  std::filesystem::permissions(races_ / "SPRING.TM1", std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::remove);
+  Type("c<Down><Enter>", "Search For:");
+  Type("101<Enter>", "21:30");
+  Type("<Tab><Tab><Tab><Del><Del><Tab><Del><Del><Esc>", "Return to Main Menu?");
+  Type("<Enter>", "Access Denied");
+  Type("<Tab><Enter>", "Use UP & DOWN arrow keys");
+  Type("f<Enter><Enter>", "Typed times of these bibs have not");
+  EXPECT_THAT(window_.Text(), HasSubstr("  101 "));
+}
+
 // A folder where the third event's index belongs leaves nothing of that event once the operator gives up, and the
 // second one made whole.
 TEST_F(UnsoundEvents, ASeriesThatCannotBeCompletedLeavesNoHalfEvent) {
