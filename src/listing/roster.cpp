@@ -1,6 +1,7 @@
 #include "listing/roster.h"
 
 #include "errors/error_boxes.h"
+#include "event/entry_check.h"
 #include "event/event_file.h"
 #include "event/event_hold.h"
 #include "forms/entry_messages.h"
@@ -139,9 +140,11 @@ Next Sort(Roster& roster) {
   return roster.Options.TemporarySort ? ListEntries : SaveSorted;
 }
 
+// A damaged file is refused before anything says that it is being written.
 Next SaveSorted(Roster& roster) {
   Program& program = roster.Program;
   const std::string& fileName = program.Shared.FileName;
+  if (CheckEntryFile(roster.List.Entries) == EntryFinding::Damaged) Raise(kErrFileCorrupt);
   ShowNotice(program.Console, " CREATING NEW FILE ", kNoticeRow);
   WriteSortedFile(program.Disks, fileName, roster.Event.Layout, roster.List,
                   StartProgress(program.Console, "Saving: "));

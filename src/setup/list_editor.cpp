@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "event/settings.h"
 #include "forms/entry_options.h"
 #include "setup/list_screens.h"
 #include "toolkit/widgets/masked_entry.h"
@@ -34,7 +35,9 @@ void NumberOrRing(Editor& editor, int first, int step) {
 void AskTotal(Editor& editor) {
   EventSettings& settings = editor.Settings;
   const int before = settings.NumCat;
-  ChangeTotal(settings, ChangeTotalDialog(editor.Console, settings.CatList.Type, before));
+  EventSettings kept = settings;
+  TrimCatList(kept);
+  ChangeTotal(settings, ChangeTotalDialog(editor.Console, settings.CatList.Type, before, before - kept.NumCat));
   if (settings.NumCat != before) OpenPage(editor, settings.NumCat < before ? 1 : editor.Page.Number);
 }
 

@@ -37,6 +37,19 @@ std::string PageHint(const ListPage& page) {
                (page.Number > 1 ? "   Previous: <Page Up>" : ""));
 }
 
+// Entries without a number are not the event's until they have one, since the save leaves them out.
+std::string CurrentTotalText(CatListType type, int total, int unnumbered) {
+  const bool teams = type == CatListType::Teams;
+  const std::string number = std::to_string(total);
+  if (unnumbered > 0) {
+    return "Currently, " + number + (teams ? " teams" : " categories") + " are listed, and " +
+           std::to_string(unnumbered) + (unnumbered == 1 ? " has" : " have") + " no number.  If";
+  }
+  return teams ? "Currently, this event will be made up of " + number + " teams.  If"
+               : "Currently, there are " + number + (type == CatListType::Ages ? " age " : " ") +
+                     "categories in this event.  If";
+}
+
 }  // namespace
 
 MenuBar ListEditorMenu(CatListType type, const ListPage& page) {
@@ -74,12 +87,9 @@ void DrawListPage(Console& console, const CatList& list, const ListPage& page) {
   VidPrint(console, keys + kVerticalLine + SignedText(page.Number) + "   ", {25, 1}, Colour::InfoLine);
 }
 
-int ChangeTotalDialog(Console& console, CatListType type, int total) {
+int ChangeTotalDialog(Console& console, CatListType type, int total, int unnumbered) {
   const bool teams = type == CatListType::Teams;
-  const std::string number = std::to_string(total);
-  const std::string now = teams ? "Currently, this event will be made up of " + number + " teams.  If"
-                                : "Currently, there are " + number + (type == CatListType::Ages ? " age " : " ") +
-                                      "categories in this event.  If";
+  const std::string now = CurrentTotalText(type, total, unnumbered);
   Dialog dialog{
       .Box = {{7, 6, 18, 75}, FrameStyle::Double, Window1(console)},
       .HelpTopic = HelpPage{15},

@@ -28,8 +28,9 @@ MenuBar ListEditorMenu(CatListType type, const ListPage& page);
 // The whole screen, with the menu bar.
 void DrawListPage(Console& console, const CatList& list, const ListPage& page);
 
-// The total as typed; after Cancel, as it was.
-int ChangeTotalDialog(Console& console, CatListType type, int total);
+// The total as typed; after Cancel, as it was. The box tells of the `unnumbered` entries among them, which a save
+// leaves out.
+int ChangeTotalDialog(Console& console, CatListType type, int total, int unnumbered);
 
 // The two numbers must be 0, and stay so after Cancel.
 void AutoNumberDialog(Console& console, CatListType type, int& first, int& step);

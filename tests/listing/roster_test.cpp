@@ -86,6 +86,8 @@ TEST(Roster, AFileShorterThanItsCountIsListedButNeverSortedForGood) {
     const auto before = desk.Files().AllFiles();
     desk.Type(kPermanentSort + "1<Enter>");
     EXPECT_TRUE(Shows(desk, "is missing or corrupted."));
+    EXPECT_FALSE(Shows(desk, "CREATING NEW FILE"));
+    EXPECT_FALSE(Shows(desk, "Saving:"));
     desk.Type("<Enter>");
     EXPECT_EQ(desk.Cursor().At.Row, kFileNameRow);
     EXPECT_EQ(desk.Files().AllFiles(), before);

@@ -185,6 +185,18 @@ TEST(Placer, ANewPlaceMustBeOneOfItsTiesAndItsFirstDigitReplacesTheCell) {
   EXPECT_EQ(desk.Listed(), "1:1 2:3 3:2 4:4 ");
 }
 
+// Keys that leave the number as it stands, such as a Del or a Backspace over the blanks before it, do not stop the
+// first digit from replacing it.
+TEST(Placer, TheFirstDigitReplacesAPlaceThatTheKeysBeforeItLeftAsItWas) {
+  for (const char* before : {"", "<Backspace>", "<Del>", "<Ins>", "<Right><Del><Backspace>", "<Right><Right><Left>"}) {
+    RaceDesk desk(RoadRace(), Runners({10, 20, 20, 30}));
+    desk.PutArrivals({1, 2, 3, 4});
+    desk.Run(kAdjusted);
+    desk.Type(std::string(before) + "3<Down>" + before + "2<F7>");
+    EXPECT_EQ(desk.Listed(), "1:1 2:3 3:2 4:4 ") << before << desk.Text();
+  }
+}
+
 TEST(Placer, ABibThatStandsTwiceInTheAutoPlacingFileIsPlacedOnceWhereItsTimeIs) {
   const auto time = [](const char* seconds) { return FitLeft("", 4) + FitLeft(seconds, 5); };
   const struct {

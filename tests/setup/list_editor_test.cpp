@@ -114,6 +114,31 @@ TEST(ListEditor, SaysThatATotalOver200IsCutTo200) {
   }
 }
 
+// The save keeps only the entries that have a number, so the total does not count the others as the event's.
+TEST(ListEditor, TheTotalSaysHowManyEntriesHaveNoNumber) {
+  const EventSettings own{.AnyCategories = true,
+                          .NumCat = 3,
+                          .DesignOwn = true,
+                          .CatList = {CatListType::DesignOwn, {}, {{"1", "A"}, {"2", "B"}, {"3", "C"}}}};
+  const struct {
+    EventSettings Settings;
+    std::string_view Keys;
+    std::string_view Told;
+  } cases[] = {
+      {TeamMeet(3), "<F5>", "Currently, this event will be made up of 3 teams.  If"},
+      {TeamMeet(3), "0<F5>", "Currently, 3 teams are listed, and 1 has no number.  If"},
+      {own, "<F5>5<Enter><F5>", "Currently, 5 categories are listed, and 2 have no number.  If"},
+      {{.AnyCategories = true, .AgeCat = true, .NumCat = 2, .CatList = {CatListType::Ages}},
+       "<F5>",
+       "Currently, there are 2 age categories in this event.  If"},
+  };
+  for (const auto& [settings, keys, told] : cases) {
+    EditorDesk desk(settings);
+    desk.Type(keys);
+    EXPECT_THAT(desk.Row(9), HasSubstr(told)) << keys;
+  }
+}
+
 TEST(ListEditor, NumbersTheListUnlessTheNumbersWouldNotFit) {
   EditorDesk desk(TeamMeet(20), {true, 100, 5});
   EXPECT_EQ(desk.Team(20).CatCode, "195 ");

@@ -75,8 +75,9 @@ TEST(FinalPlacing, ATieIsSettledWithinItsOwnPlaces) {
   const std::string first = window.Row(9).find("BEA") != std::string::npos ? "BEA" : "CAT";
   window.Type("1<F7>");
   window.Await("new places in this tie are 2 to 3");
-  // The 3 takes the place of the 1 that the cursor stood within, and the 2 typed below is still there.
-  window.Type("<Down>2<Up><Right><Right>3<F7>");
+  // The 3 takes the place of the 1 that the cursor stood within, and the 2 typed below, after a Backspace that had
+  // nothing to take, is still there.
+  window.Type("<Down><Backspace>2<Up><Right><Right>3<F7>");
   window.Await("* * * END * * *");
   EXPECT_THAT(window.Row(5), testing::StartsWith("       2"));
   EXPECT_THAT(window.Row(6), testing::AllOf(testing::StartsWith("       3"), HasSubstr(first)));

@@ -97,9 +97,6 @@ bool Type(Console& console, Entry& entry, Key key) {
   return false;
 }
 
-// Changes nothing but the cursor.
-bool MovesOnly(Key key) { return key == KeyName::Left || key == KeyName::Right || key == KeyName::Ins; }
-
 // Whether the key ends the entry.
 bool Handle(Console& console, Entry& entry, Key key) {
   using enum KeyName;
@@ -149,6 +146,7 @@ Key STRNGIN(Console& console, Position at, std::string& value, const MaskedField
   entry.MoveTo(cursor.Position < 1 || cursor.Position > std::ssize(value) ? 0 : cursor.Position - 1, true);
   bool held = false;
   bool replaces = field.FirstDigitReplaces;
+  const std::string given = STRIP(value);
   const auto hold = [&](bool now) {
     if (std::exchange(held, now) != now && field.Held) field.Held(now);
   };
@@ -157,8 +155,9 @@ Key STRNGIN(Console& console, Position at, std::string& value, const MaskedField
     Cursor(console) = {{at.Row, at.Col + entry.Offset}, true, cursor.Insert ? video.Insert : video.Overwrite};
     const Key key = WaitKeyOrAlt(console);
     if (replaces && key.IsPrintable() && IsDigit(key.Char())) entry.Empty();
-    replaces = replaces && MovesOnly(key);
     const bool ends = Handle(console, entry, key);
+    // A Del or a Backspace over the blanks before the number leaves it as it was given.
+    replaces = replaces && !key.IsPrintable() && STRIP(value) == given;
     const std::optional<std::string> finished = Finished(value, field);
     if (held && finished) hold(false);
     if (!ends) continue;

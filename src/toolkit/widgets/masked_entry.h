@@ -24,7 +24,8 @@ struct MaskedField {
   std::string Letters;
   bool AutoAdvance = false;     // A character typed into the last position ends the entry.
   bool KeypadSignsEnd = false;  // Keypad + and - end it too, and are not typed.
-  // A digit typed before anything but a move of the cursor empties the field first, and goes to its first position.
+  // A digit typed before anything that changes the field's text but its blanks empties the field first, and goes to
+  // its first position.
   bool FirstDigitReplaces = false;
 
   // Whether the value as typed may leave the field; one that may not is held as seconds that are too long are.
