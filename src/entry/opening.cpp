@@ -9,6 +9,7 @@
 #include "event/event_file.h"
 #include "event/event_hold.h"
 #include "forms/entry_messages.h"
+#include "forms/filing.h"
 #include "forms/questions.h"
 #include "toolkit/screen/display.h"
 #include "toolkit/storage/paths.h"
@@ -53,6 +54,7 @@ CardStep AskFile(CardEntry& entry) {
   const DialogResult result = CardFileDialog(console, names, entry.EntryMode, entry.FileDialogFocus,
                                              entry.Event ? Afterwards::RestoreScreen : Afterwards::StayOnScreen);
   if (result == DialogResult::Ok) {
+    RequireFileName(names);
     shared.DirName = AsDirName(names.Directory);
     entry.WorkingName = shared.DirName + WithoutExtension(names.Name);
     return LoadEvent;

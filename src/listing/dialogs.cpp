@@ -102,7 +102,10 @@ DialogResult ListOptionsDialog(Program& program, ListOptions& options, OptionsFo
       .FocusItem = static_cast<int>(focus),
   };
   const DialogResult result = DIALBOX(program.Console, dialog);
-  if (result == DialogResult::Ok) TakeFiling(program.Shared, names, Extension::Keep);
+  if (result == DialogResult::Ok) {
+    RequireFileName(names);
+    TakeFiling(program.Shared, names, Extension::Keep);
+  }
   return result;
 }
 

@@ -1,6 +1,7 @@
 // The steps from the FINAL PLACING dialog to the printer test. Cancel in a dialog goes back to the one before it.
 
 #include "event/event_file.h"
+#include "forms/filing.h"
 #include "placing/final_placing.h"
 #include "placing/select_categories.h"
 #include "placing/team_dialogs.h"
@@ -145,6 +146,7 @@ Next AskOptions(Placing& placing) {
     ParkOutput(shared, placing.Options.Output);
     return StartProgram{ProgramName::PathPick, placing.Variant.ToChooser};
   }
+  if (result != DialogResult::Cancel && result != kMainMenu) RequireFileName(names);
   if (result != DialogResult::Cancel) TakeFiling(shared, names, Extension::Cut);
   if (result == DialogResult::Cancel || result == kMainMenu) {
     return LeavePlacingDialog(console) == Leave::ToMain ? GoTo(placing, Leave::ToMain) : AskOptions;

@@ -98,6 +98,7 @@ Next AskFile(SetupWizard& setup) {
       SetupFilingDialog(setup.Console, names, setup.NewEvent ? FilingForm::NewEvent : FilingForm::ExistingEvent);
   if (result == kViewDirectory) return SetupStartChooser;
   if (result != DialogResult::Ok) return AskTask;
+  RequireFileName(names);
   TakeFiling(setup.Program.Shared, names, Extension::Keep);
   return FileChosen;
 }

@@ -35,6 +35,7 @@ Next MenuStartChooser(MainMenu& main, ProgCode code) {
 }
 
 Next PickPlacingProgram(MainMenu& main) {
+  RequireFileName(CurrentFiling(main.Program.Shared));
   const TeamType teams = ReadTeamType(main.Program.Disks, main.Program.Shared.FileName);
   return Start(teams == TeamType::TeamsScored ? ProgramName::CrewRank : ProgramName::Placer);
 }

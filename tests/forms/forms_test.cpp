@@ -1,11 +1,18 @@
 #include <gmock/gmock.h>
 
+#include "entry/entry_form.h"
 #include "forms/filing.h"
 #include "forms/jump.h"
 #include "forms/printout.h"
 #include "forms/screen_pager.h"
 #include "kit/desk.h"
 #include "kit/raised.h"
+#include "kit/sample_events.h"
+#include "listing/roster.h"
+#include "placing/crew_rank.h"
+#include "placing/placer.h"
+#include "setup/ev_setup.h"
+#include "shell/lapwell.h"
 
 namespace lapwell {
 namespace {
@@ -25,6 +32,47 @@ TEST(Filing, JoinsTheTwoFieldsAndTakesThemApartAgain) {
     TakeFiling(shared, names, extension);
     EXPECT_EQ(shared.FileName, fileName);
     EXPECT_EQ(CurrentFiling(shared).Name, shownAgain);
+  }
+}
+
+// With its name box left empty, each program's opening filing dialog asks for a name and comes back as it was left:
+// with the other answers in it, and in card entry with the open event behind it.
+TEST(Filing, AnEmptyNameIsAskedForAgainInEveryProgram) {
+  struct Case {
+    void (*Run)(Program&);
+    ProgramName Name;
+    std::string_view Current;  // The event that the program is given.
+    std::string_view Keys;     // To OK with an empty name.
+    std::string_view Kept;     // In the dialog, once it is back.
+    std::string_view Then = "";
+    std::string_view Shown = "";  // On the screen then, or the program started.
+  };
+  const Case cases[] = {
+      {shell::RunLapwell, ProgramName::Lapwell, "", "f<Enter>", "Enter file name:", "EV1<Enter>", "Placer"},
+      {entry::RunEntryForm, ProgramName::EntryForm, "", "<Enter>", "CARD ENTRY", "EV1<Enter>", "EVENT: Spring 5K"},
+      {entry::RunEntryForm, ProgramName::EntryForm, "EV1", "<Enter><Alt+F>o <Enter>", "CARD ENTRY", "<Esc>",
+       "EVENT: Spring 5K"},
+      {setup::RunEvSetup, ProgramName::EvSetup, "", "<Enter><Enter>", "to be used to store data", "EV2<Enter>",
+       "Number of timed legs"},
+      {setup::RunEvSetup, ProgramName::EvSetup, "", "<Down><Enter><Enter>", "name of the existing file", "EV1<Enter>",
+       "SUMMARY PAGE"},
+      {placing::RunPlacer, ProgramName::Placer, "", "<Tab><Tab><Down><Enter>", "(•) Printer"},
+      {placing::RunCrewRank, ProgramName::CrewRank, "", "<Tab><Tab><Down><Enter>", "(•) Printer"},
+      {listing::RunRoster, ProgramName::Roster, "", "<Tab><Tab><Tab><Down><Enter>", "(•) YES", "EV1<Enter>",
+       "SORT ENTRIES"},
+  };
+  for (const Case& test : cases) {
+    Desk desk;
+    PutEvent(desk.Disks(), "EV1", RoadRace(), {MakeRecord(RoadRace().Layout, {"1", "KIM"})});
+    desk.Shared.FileName = test.Current;
+    desk.Start(test.Run, test.Name);
+    desk.Type(test.Keys);
+    EXPECT_THAT(desk.Text(), HasSubstr("A file name is needed.")) << ExecutableName(test.Name) << test.Keys;
+    desk.Type("<Enter>");
+    EXPECT_THAT(desk.Text(), HasSubstr(test.Kept)) << ExecutableName(test.Name) << test.Keys;
+    desk.Type(test.Then);
+    EXPECT_THAT(desk.Text() + desk.StartedProgram.value_or(""), HasSubstr(test.Shown))
+        << ExecutableName(test.Name) << test.Keys;
   }
 }
 

@@ -427,7 +427,7 @@ TEST(EvSetup, ChecksTheNameOfANewEventBeforeAskingAnything) {
   SetupDesk desk;
   WriteEventFile(desk.Disks(), "EV", RoadRace().Settings);
   desk.Run();
-  desk.Walk({{"<Enter><Enter>", "Bad File Name"},
+  desk.Walk({{"<Enter><Enter>", "A file name is needed."},
              {"<Enter>5K?<Enter>", "Bad File Name"},
              {"<Enter>ev<Tab>NOWHERE<Enter>", "Path not found"},
              {"<Enter><Tab>C:<Enter>", kExistingFile},
