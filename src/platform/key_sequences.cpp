@@ -5,6 +5,7 @@
 
 #include "platform/code_page.h"
 #include "platform/key_codes.h"
+#include "platform/plain_letters.h"
 
 namespace lapwell {
 namespace {
@@ -148,6 +149,8 @@ std::optional<InputEvent> CharacterEvent(char32_t character, ShiftState shifts) 
   }
   if (character < 32) return std::nullopt;
   if (const std::optional<char> byte = ToCodePage(character)) return KeyForCharacter(*byte, shifts);
+  // A name on a results sheet reads better as Eve Martin than as ve Martin.
+  if (const std::optional<char> plain = PlainLetter(character)) return KeyForCharacter(*plain, shifts);
   return ForeignCharacter{};
 }
 

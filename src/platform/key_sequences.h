@@ -10,7 +10,8 @@
 
 namespace lapwell {
 
-// The event for typing `character`, which may also be Enter, Tab, Backspace (8 or 127) or Esc.
+// The event for typing `character`, which may also be Enter, Tab, Backspace (8 or 127) or Esc. A letter that the code
+// page lacks is typed as its plain letter; any other character that it lacks is a foreign character.
 std::optional<InputEvent> CharacterEvent(char32_t character, ShiftState shifts);
 
 // `body` is what follows "ESC [", up to and including the final byte. Unknown sequences and releases give nothing.

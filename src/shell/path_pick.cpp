@@ -236,13 +236,22 @@ Next KeyLoop(Chooser& chooser) {
   return clicked ? Click(chooser, *clicked) : HandleKey(chooser, input.Key);
 }
 
+// A drive whose folder has gone says so over the empty chooser, as it does when it is chosen in the list, rather than
+// list nothing.
+Next ReadFirstDirectory(Chooser& chooser) {
+  const Disks& disks = chooser.Program.Disks;
+  DrawChooser(chooser.Program.Console, CurrentPath(disks), {}, {});
+  RequireDrive(disks, CurrentDrive(disks));
+  return ReadDirectory;
+}
+
 Next Start(Chooser& chooser) {
   Program& program = chooser.Program;
   GoToDirName(program.Disks, program.Shared.DirName);
   // After Start Over the block holds a choice that never arrived.
   program.Shared = chooser.Given;
   chooser.NameText = kStartWildcard;
-  return ReadDirectory;
+  return ReadFirstDirectory;
 }
 
 // Try Again gives up the change of drive that failed, and goes on with the rest.
@@ -252,6 +261,10 @@ Next HandleError(Chooser& chooser, const Fault<Chooser>& fault) {
   // A name that no file can have stays in its field, to be put right.
   if (fault.Number == kErrBadFileName && fault.FailedStep == Next(ReturnChoice)) return KeyLoop;
   if (choice == RetryChoice::TryAgain) {
+    if (fault.FailedStep == Next(ReadFirstDirectory)) {
+      SelectDrive(program.Disks, chooser.DisksAsFound.Drive);
+      return ReadFirstDirectory;
+    }
     return fault.FailedStep == Next(FollowTypedPath) ? EnterTypedDirectory(chooser, std::nullopt) : KeyLoop;
   }
   ClearScreen(program.Console);

@@ -136,6 +136,19 @@ TEST(CardEditing, SaysWhyATimeCannotBeLeftUntilItIsPutRight) {
   }
 }
 
+// The entry file holds code page 437: a letter that it lacks is saved as its plain letter, and is printed so.
+TEST(CardEditing, ALetterThatTheEntryFileCannotHoldIsSavedAsItsPlainLetter) {
+  for (const auto& [typed, saved] : {std::pair{"Ève Martin", "Eve Martin"},
+                                     {"Çelik Ayşe", "\200elik Ayse"},
+                                     {"Łucja Nowak-Żak", "Lucja Nowak-Zak"},
+                                     {"Œdön€", "d\x94n"}}) {
+    CardDesk card;
+    card.Open("7<Tab>" + std::string(typed) + "<F7>");
+    EXPECT_EQ(STRIP(FieldOf(card.Saved().Record(kFirstEntrant), card.Event.Layout.Nth(ColumnKind::Name, 1))), saved)
+        << typed;
+  }
+}
+
 TEST(CardEditing, HasHelpBeforeAndOnTheCard) {
   CardDesk card;
   card.Desk.InstallHelp();

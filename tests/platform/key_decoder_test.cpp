@@ -119,7 +119,20 @@ TEST(KeyDecoder, DropsWhatItDoesNotKnowAndKeepsTheKeysAround) {
       {"1\033[" + std::string(500, '1') + "~2", "49/2 50/3"},
       {"\033[97;1:3u\033[1;1:3A\033[49;9u", ""},  // Releases, and the desktop's Super+1.
       {"\033[1;\r", "13/28"},
-      {"Ł☺\xFF\xC3!", "? ? ? ? 33/2"},
+      {"€☺\xFF\xC3!", "? ? ? ? 33/2"},
+  });
+}
+
+// Typed into a name, Ève Martin stays Eve Martin. A character with no plain letter under it still rings the bell.
+TEST(KeyDecoder, ALetterThatTheCodePageLacksIsTypedAsItsPlainLetter) {
+  ExpectDecoding({
+      {"Èè", "69/18 138/0"},
+      {"şŞŁłő", "115/31 83/31 76/38 108/38 111/24"},
+      {"ȘțĐøØ", "83/31 116/20 68/32 111/24 79/24"},
+      {"ệẞ", "101/18 ?"},
+      {"Éé", "144/0 130/0"},
+      {"\033[281;u\033[351;2;350u", "101/18 83/31S"},
+      {"ŒœĲÞŋ€", "? ? ? ? ? ?"},
   });
 }
 

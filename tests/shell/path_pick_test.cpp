@@ -156,9 +156,11 @@ TEST(PathPick, RefusesATypedNameThatNoFileCanHave) {
 }
 
 TEST(PathPick, OpensInTheDirectoryOfTheCurrentEvent) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"", "C:\\"},           {"2026\\", "C:\\2026"}, {"/races/2026/", "C:\\2026"}, {"d:\\SRV\\", "D:\\srv"},
-      {"D:\\gone\\", "C:\\"}, {"A:\\", "A:\\"}};
+  const std::pair<const char*, const char*> cases[] = {{"", "C:\\"},
+                                                       {"2026\\", "C:\\2026"},
+                                                       {"/races/2026/", "C:\\2026"},
+                                                       {"d:\\SRV\\", "D:\\srv"},
+                                                       {"D:\\gone\\", "C:\\"}};
   for (const auto& [dirName, path] : cases) {
     Desk desk;
     SetUpRaces(desk);
@@ -181,6 +183,25 @@ TEST(PathPick, TryAgainGivesUpADriveThatIsNotReady) {
   EXPECT_EQ(PathLine(desk), "C:\\2026");
   desk.Type("<Alt+N>b:*.pre<Enter><Enter>");
   EXPECT_EQ(PathLine(desk), "C:\\");
+}
+
+// Opened straight onto a drive whose folder is missing, as it is when the event was last chosen there.
+TEST(PathPick, OpenedOntoADriveThatIsNotReadySaysSoAsWhenItIsChosen) {
+  Desk desk;
+  SetUpRaces(desk);
+  desk.Shared.DirName = "A:\\";
+  Open(desk);
+  EXPECT_THAT(desk.Text(), HasSubstr("Device I/O Error"));
+  desk.Type("<Enter>");
+  EXPECT_EQ(PathLine(desk), "C:\\");
+  EXPECT_THAT(desk.Text(), HasSubstr("EV1.PRE"));
+
+  Desk startOver;
+  SetUpRaces(startOver);
+  startOver.Shared.DirName = "A:\\";
+  Open(startOver, "<Tab><Enter>");
+  EXPECT_EQ(startOver.StartedProgram, "Placer");
+  EXPECT_EQ(startOver.Shared.ProgCode, ProgCode::PickForPlacer);
 }
 
 TEST(PathPick, ALetterThatNamesNoDriveIsAPathNotFound) {

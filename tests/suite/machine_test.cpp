@@ -169,10 +169,11 @@ TEST(Terminal, ControlKeysLoneEscAndAccentsReachTheProgram) {
     window.Await(std::string("key ") + shown);
   }
   window.Output.clear();
-  window.Type("José Łukasz");
-  window.Await("José ukasz");
+  // Ł has a plain letter under its stroke, and the euro sign none.
+  window.Type("José Łukasz€");
+  window.Await("José Lukasz");
   window.AwaitThat("the bell", [&] { return window.Output.find('\a') != std::string::npos; });
-  window.AwaitThat("the cursor after the text", [&] { return window.Cursor() == Position{5, 11}; });
+  window.AwaitThat("the cursor after the text", [&] { return window.Cursor() == Position{5, 12}; });
 }
 
 TEST(Terminal, ColoursAndFramesFollowTheEnvironment) {

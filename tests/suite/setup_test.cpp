@@ -144,6 +144,25 @@ TEST(Suite, ANewEventSavedWhereAReplacementWasKilledFinishesIt) {
   EXPECT_EQ(window.AwaitEnd(), 0);
 }
 
+// A field filled to its width, left and come back to, takes no character more: Right has nowhere to go.
+TEST(Suite, TheNameAndTheDateOfAnEventHoldTheirWidths) {
+  const TempFolder races;
+  SuiteWindow window(races);
+  window.Type("p<Enter>HILL<Enter>");
+  window.Await("Teams to be scored?");
+  const std::string name = "Hill Run of the Thirty-Four Letter";
+  ASSERT_EQ(name.size(), 34U);
+  window.Type(name + "<Tab><Shift+Tab><Right><Left>-<Tab>30/05/26<Tab><Shift+Tab><Right><Left>7<Enter><Enter>");
+  window.Await("SUMMARY PAGE");
+  window.Type("<F5>");
+  window.Await("saved under the file");
+  window.Type("<Enter>");
+  window.AwaitMenu();
+  EXPECT_THAT(races.Get("HILL.PRE"), HasSubstr(",\"Hill Run of the Thirty-Four Lette-\",\"30/05/27\","));
+  window.Type("<Esc><Enter>e");
+  EXPECT_EQ(window.AwaitEnd(), 0);
+}
+
 // The chooser gives a name longer than the name field, which shows it whole by scrolling; the name typed over it is the
 // one that the new event takes, and the longer one's event stays as it was.
 TEST(Suite, ANameTypedOverALongerPickedOneIsTheNameUsed) {

@@ -149,6 +149,45 @@ TEST(Dialog, ATextTooLongForItsFieldScrollsAndComesBackAsEdited) {
   }
 }
 
+// Right as the first key puts a blank after the text only where the field has room for it, so that a field filled
+// to its width, left and come back to, still holds no more than its width.
+TEST(Dialog, AFieldHoldsItsWidthWhateverTheFirstKey) {
+  struct Case {
+    CharMask Mask;
+    int Width;
+    int Holds;
+    std::string Typed;  // Before the field is left and come back to.
+    std::string Then;
+    std::string Name;
+  };
+  const auto lettersAndBlank = static_cast<CharMask>(33);
+  const std::string name34(34, 'n');
+  const Case cases[] = {
+      {CharMask::FreeText, 34, 0, name34, "<Right><Left>-", name34.substr(1) + "-"},
+      {CharMask::FreeText, 8, 0, "30/05/26", "<Right><Left>7", "30/05/27"},
+      {lettersAndBlank, 6, 0, "nnnnnn", "<Right><Left>z", "nnnnnz"},
+      {CharMask::FreeText, 6, 10, "nnnnnnnnnn", "<Right><Left>-", "nnnnnnnnn-"},
+      {CharMask::FreeText, 6, 10, "nnnnnnnn", "<Right>x", "nnnnnnnn x"},
+      {CharMask::FreeText, 6, 0, "nnnn", "<Right>x", "nnnn x"},
+  };
+  for (const Case& c : cases) {
+    Desk desk;
+    std::string name;
+    bool ticked = false;
+    desk.Start([&](Program& program) {
+      Dialog dialog{
+          .Box = {{2, 2, 6, 60}},
+          .Items =
+              {Field{.Label = "Name:", .Area = {3, 10, 11 + c.Width}, .Answer = name, .Mask = c.Mask, .Holds = c.Holds},
+               CheckBox{"Tie", {5, 3}, ticked}},
+          .Buttons = {OkButton({6, 3})}};
+      DIALBOX(program.Console, dialog);
+    });
+    desk.Type(c.Typed + "<Tab><Shift+Tab>" + c.Then + "<Enter>");
+    EXPECT_EQ(name, c.Name) << c.Typed << c.Then;
+  }
+}
+
 TEST(Dialog, HelpComesFromF1AndItsButtonAndTheDialogGoesOn) {
   Sample sample;
   sample.InstallHelp();

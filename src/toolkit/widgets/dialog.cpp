@@ -193,7 +193,9 @@ bool DialogRun::MoveBetweenCheckBoxes(KeyName arrow) {
 Key DialogRun::Edit(Field& field, Key firstKey) {
   using enum KeyName;
   std::string text = field.Answer.Shown;
-  if (firstKey == Right && Allows(field.Mask, ' ')) text += ' ';
+  // A full field has no column after its text for the cursor to move to.
+  const bool hasRoom = std::ssize(text) < std::max(field.Area.Width(), field.Holds);
+  if (firstKey == Right && Allows(field.Mask, ' ') && hasRoom) text += ' ';
   if (firstKey == Backspace && !text.empty()) text.pop_back();
   if (firstKey.IsPrintable() && Allows(field.Mask, firstKey.Char())) text = firstKey.Char();
   if (field.UpperCase) text = UpCase(text);
