@@ -504,6 +504,31 @@ TEST(EvSetup, ChecksTheNameOfANewEventBeforeAskingAnything) {
   EXPECT_EQ(desk.Saved().EventName, "Spring 5K");
 }
 
+// A name must leave room for the files that the programs make beside it, the longest of which adds 24 bytes to it on
+// the host, where a name may have 255.
+TEST(EvSetup, RefusesANameTooLongForTheFilesBesideItAsItIsTyped) {
+  const struct {
+    std::string Name;
+    bool Fits;
+  } cases[] = {{std::string(231, 'N'), true}, {std::string(232, 'N'), false}, {std::string(255, 'N'), false}};
+  constexpr std::string_view kTooLong = "The file name is too long.";
+  for (const auto& [name, fits] : cases) {
+    SCOPED_TRACE(name.size());
+    SetupDesk fresh;
+    fresh.Run();
+    fresh.Walk({{"<Enter>" + name + "<Enter>", fits ? kBasics : kTooLong}});
+    if (!fits) fresh.Walk({{"<Enter>", "Enter a file name to be used"}});
+
+    // On the summary page, the page comes back as it was.
+    SetupDesk desk;
+    desk.Open(RoadRace().Settings);
+    desk.Walk({{"a" + name + "<Enter>", fits ? kSummary : kTooLong}});
+    if (!fits) desk.Walk({{"<Enter>", kFiling}, {"<Esc>", "A. Name of File: EV    Drive/Dir:"}});
+    desk.Walk({{"<F5>", kComplete}});
+    EXPECT_EQ(desk.Files().Get("/races/" + name + ".PRE").has_value(), fits);
+  }
+}
+
 TEST(EvSetup, AsksBeforeTheSummaryPageTakesAnotherEventsName) {
   SetupDesk desk;
   WriteEventFile(desk.Disks(), "MEET", TeamMeet(2));
