@@ -21,6 +21,7 @@ const std::vector<ErrorRow>& CommonRows() {
         "  file may need to be re-indexed."}},
       {{53, 202}, {"", "           File not found"}},
       {{157}, {"", "        A file name is needed."}},
+      {{158}, {"", "      The file name is too long."}},
       {{75, 76, 203}, {"", "           Path not found"}},
       {{215}, {"", "           Invalid drive"}},
       {{67, 204},

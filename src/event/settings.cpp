@@ -72,6 +72,9 @@ void TrimCatList(EventSettings& settings) {
   list.Codes.resize(settings.DesignOwn || settings.TeamsNamed ? settings.NumCat : 0);
   settings.NumCat -= static_cast<int>(
       std::erase_if(list.Codes, [](const CodedCategory& entry) { return NumericValue(entry.CatCode) == 0; }));
+  // Teams of which none has a number are not named, and are scored by the numbers that their members have. Categories
+  // of the event's own design keep their column, and so the flag that asks for it.
+  if (list.Codes.empty()) settings.TeamsNamed = false;
 }
 
 }  // namespace lapwell

@@ -94,7 +94,8 @@ void ReconcileSettings(EventSettings& settings);
 void FitCatList(EventSettings& settings);
 
 // Leaves exactly the entries that the description file holds, and counts them in NumCat. A category of the event's own
-// design or a team is held only with a number: one whose code is blank or 0 is left out.
+// design or a team is held only with a number: one whose code is blank or 0 is left out, and teams of which none is
+// held are not named.
 void TrimCatList(EventSettings& settings);
 
 }  // namespace lapwell

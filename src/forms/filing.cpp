@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "toolkit/screen/display.h"
+#include "toolkit/storage/files.h"
 #include "toolkit/storage/paths.h"
 #include "toolkit/text.h"
 
@@ -28,6 +29,7 @@ std::string AsDirName(std::string_view typed) {
 
 void RequireFileName(const FilingNames& names) {
   if (IsBlank(WithoutExtension(names.Name))) Raise(kErrNoFileName);
+  if (!LeavesRoomBeside(names.Name)) Raise(kErrNameTooLong);
 }
 
 void TakeFiling(SharedBlock& shared, const FilingNames& names, Extension extension) {

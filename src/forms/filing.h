@@ -30,7 +30,11 @@ std::string AsDirName(std::string_view typed);
 // A filing dialog whose name field was left empty.
 inline constexpr ErrorNumber kErrNoFileName{157};
 
-// Raises kErrNoFileName unless the name field names a file.
+// A name too long for the files that the programs make beside it.
+inline constexpr ErrorNumber kErrNameTooLong{158};
+
+// Raises kErrNoFileName unless the name field names a file, and kErrNameTooLong unless the name as typed, extension and
+// all, leaves room for the event's other files, work files and marks.
 void RequireFileName(const FilingNames& names);
 
 enum class Extension { Cut, Keep };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "forms/filing.h"
 #include "setup/answer_checks.h"
 #include "setup/flow_dialogs.h"
 #include "setup/kept_settings.h"
@@ -12,6 +13,7 @@
 #include "setup/summary_lines.h"
 #include "toolkit/screen/display.h"
 #include "toolkit/screen/keyboard.h"
+#include "toolkit/storage/files.h"
 #include "toolkit/text.h"
 
 namespace lapwell::setup {
@@ -69,7 +71,9 @@ bool MayFileUnder(const Program& program, const std::string& fileName, std::stri
 void AskNewName(Program& program, std::string& replaced) {
   FilingNames names = CurrentFiling(program.Shared);
   while (SetupFilingDialog(program.Console, names, FilingForm::Summary) == DialogResult::Ok) {
-    if (MayFileUnder(program, AsDirName(names.Directory) + names.Name, replaced)) {
+    if (!LeavesRoomBeside(names.Name)) {
+      ShowError(program.Reporter, kErrNameTooLong);
+    } else if (MayFileUnder(program, AsDirName(names.Directory) + names.Name, replaced)) {
       return TakeFiling(program.Shared, names, Extension::Keep);
     }
   }

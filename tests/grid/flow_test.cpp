@@ -38,6 +38,26 @@ TEST(GridFlow, AnEmptyNameIsAskedForAgain) {
   EXPECT_THAT(desk.Files().Get("/races/NEW").value_or(""), testing::StartsWith(" 2")) << "the typed row is kept";
 }
 
+// A name must leave room for the work files and marks beside its files: 231 bytes do, and 232 do not. On opening, and
+// on File > Open with an event in the grid, which stays as it was.
+TEST(GridFlow, ANameTooLongForTheFilesBesideItIsRefused) {
+  for (const bool fits : {true, false}) {
+    const std::string name(fits ? 231 : 232, 'N');
+    Desk desk;
+    WriteEventFile(desk.Disks(), name, RoadRace().Settings);
+    WriteEventFile(desk.Disks(), "NEW", RoadRace().Settings);
+    desk.Start(RunTimeGrid, ProgramName::TimeGrid);
+    desk.Type(name + "<Enter>");
+    EXPECT_EQ(desk.Text().find("The file name is too long.") == std::string::npos, fits) << desk.Text();
+    desk.Type(fits ? "<F7><Alt+F>O " : "<Enter>");
+    desk.Type("NEW<Enter>7<Alt+F>O " + name + "<Enter>");
+    EXPECT_EQ(desk.Text().find("The file name is too long.") == std::string::npos, fits) << desk.Text();
+    if (fits) continue;
+    desk.Type("<Enter><F7>");
+    EXPECT_THAT(desk.Files().Get("/races/NEW").value_or(""), testing::StartsWith(" 2")) << "the typed row is kept";
+  }
+}
+
 TEST(GridFlow, SetUpGoesBackOneQuestionAtATime) {
   GridDesk desk(RelayTeam(), Relay());
   desk.InstallHelp();

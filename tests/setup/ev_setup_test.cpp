@@ -4,7 +4,9 @@
 #include <map>
 #include <string>
 
+#include "event/time_columns.h"
 #include "kit/screen_text.h"
+#include "placing/crew_rank.h"
 #include "setup_desk.h"
 #include "toolkit/storage/paths.h"
 
@@ -105,6 +107,72 @@ TEST(EvSetup, AListTooLongToEditIsSkippedAndCountsAsEmpty) {
              {"<Shift+Tab><Shift+Tab><Shift+Tab><Shift+Tab><Shift+Tab>201<Shift+Tab><Down><Enter>", kSummary},
              {"<F5>", kComplete}});
   EXPECT_EQ(desk.Saved().NumCat, 0);
+}
+
+// A team list in which no team has a number is saved as no list, as the summary page says, so that team scoring goes
+// by the numbers that the entrants have. Only the teams that have a number are named, and another is asked about.
+TEST(EvSetup, TeamsAreScoredAsTheSummaryPageNamesThem) {
+  const struct {
+    std::string_view List;                // Typed in the team list editor.
+    std::string_view CategoryLine;        // Of the saved description.
+    std::string_view Named;               // On the summary page, once the event is opened again.
+    std::vector<std::string_view> Asked;  // The bibs that team scoring asks about.
+    std::vector<std::string_view> Teams;  // The headings of the team results, in order.
+  } cases[] = {
+      {"1<Tab>Hawks<Tab>2<Tab>Owls",
+       "0,2,0,0,2,0,-1,0,1",
+       "Teams named?  YES",
+       {},
+       {"Owls                TEAM PLACE: 1", "Hawks               TEAM PLACE: 2"}},
+      {"<Tab>Hawks<Tab><Tab>Owls", "0,2,0,0,0,0,0,0,1", "Teams named?  NO", {}, {"  TEAM PLACE: 1", "  TEAM PLACE: 2"}},
+      {"1<Tab>Hawks<Tab><Tab>Owls",
+       "0,2,0,0,1,0,-1,0,1",
+       "Teams named?  YES",
+       {"1", "3"},
+       {"Hawks               TEAM PLACE: 1"}},
+  };
+  for (const auto& [list, categoryLine, named, asked, teams] : cases) {
+    SCOPED_TRACE(list);
+    SetupDesk desk;
+    desk.BeginNew();
+    desk.Walk({{"Meet<Tab><Tab><Tab><Tab><Tab><Down><Enter>", kTeamScoring},
+               {"<Tab>1<Tab><Tab>2<Enter>", kList},
+               {std::string(list) + "<F7>", kSummary},
+               {"<F5>", kComplete}});
+    desk.Type("<Enter>");
+    const std::string description = *desk.Files().Get("/races/EV.PRE");
+    EXPECT_THAT(description, testing::HasSubstr("\r\n" + std::string(categoryLine) + "\r\n"));
+    desk.Open();
+    EXPECT_TRUE(desk.Shows(named));
+    desk.Type("<Esc><Enter><Tab><Enter>");
+
+    // Teams 2, 1, 2 finish in that order, and the first of each team counts.
+    const Event saved = ReadEventFile(desk.Disks(), "EV");
+    std::vector<std::string> finishers;
+    for (const auto& [bib, team] : {std::pair{"1", "2"}, {"2", "1"}, {"3", "2"}}) {
+      finishers.push_back(MakeRecord(saved.Layout, {bib, "", "", "", "1" + std::string(bib), team}));
+      TimeColumns(finishers.back(), saved);
+    }
+    PutEvent(desk.Disks(), "EV", saved, finishers);
+    desk.Files().Put("/races/EV.PRE", description);
+
+    desk.Shared.FileName = "EV";
+    desk.Start(placing::RunCrewRank, ProgramName::CrewRank);
+    // To the file of full results, with team and overall results; the options for team scoring; the team results.
+    desk.Type("<Down><Down><Down><Tab><Down><Down><Tab><Tab><Tab><Enter><Enter><Enter>");
+    for (const std::string_view bib : asked) {
+      desk.Walk({{"", "Bib #    " + std::string(bib) + " is not any of those"}});
+      desk.Type("<Enter>");
+    }
+    EXPECT_FALSE(desk.Shows("is not any of those"));
+    const std::string results = desk.Files().Get("/races/EV.ASC").value_or("");
+    std::size_t from = 0;
+    for (const std::string_view team : teams) {
+      from = results.find(team, from);
+      EXPECT_NE(from, std::string::npos) << team << " in\n" << results;
+    }
+    EXPECT_EQ(results.find("TEAM PLACE: " + std::to_string(teams.size() + 1)), std::string::npos) << results;
+  }
 }
 
 TEST(EvSetup, OpensTheListEditorOnlyWhileTheEventHasCategories) {
@@ -434,6 +502,31 @@ TEST(EvSetup, ChecksTheNameOfANewEventBeforeAskingAnything) {
              {"<Enter>", kFiling},
              {"<Enter><Tab><Enter>", kBasics}});
   EXPECT_EQ(desk.Saved().EventName, "Spring 5K");
+}
+
+// A name must leave room for the files that the programs make beside it, the longest of which adds 24 bytes to it on
+// the host, where a name may have 255.
+TEST(EvSetup, RefusesANameTooLongForTheFilesBesideItAsItIsTyped) {
+  const struct {
+    std::string Name;
+    bool Fits;
+  } cases[] = {{std::string(231, 'N'), true}, {std::string(232, 'N'), false}, {std::string(255, 'N'), false}};
+  constexpr std::string_view kTooLong = "The file name is too long.";
+  for (const auto& [name, fits] : cases) {
+    SCOPED_TRACE(name.size());
+    SetupDesk fresh;
+    fresh.Run();
+    fresh.Walk({{"<Enter>" + name + "<Enter>", fits ? kBasics : kTooLong}});
+    if (!fits) fresh.Walk({{"<Enter>", "Enter a file name to be used"}});
+
+    // On the summary page, the page comes back as it was.
+    SetupDesk desk;
+    desk.Open(RoadRace().Settings);
+    desk.Walk({{"a" + name + "<Enter>", fits ? kSummary : kTooLong}});
+    if (!fits) desk.Walk({{"<Enter>", kFiling}, {"<Esc>", "A. Name of File: EV    Drive/Dir:"}});
+    desk.Walk({{"<F5>", kComplete}});
+    EXPECT_EQ(desk.Files().Get("/races/" + name + ".PRE").has_value(), fits);
+  }
 }
 
 TEST(EvSetup, AsksBeforeTheSummaryPageTakesAnotherEventsName) {

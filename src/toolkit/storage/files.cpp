@@ -354,4 +354,13 @@ FileCode FileCopy(const Disks& disks, std::string_view source, std::string_view 
   return copied ? FileCode::Ok : FileCode::Short;
 }
 
+bool LeavesRoomBeside(std::string_view name) {
+  // In bytes, as the host spells them. The longest names made beside NAME are a process's, ".1234567.NAME.dx12.new" and
+  // ".1234567.NAME.PRE.wait": a dot, a process number of up to 7 digits and a dot before it, and after it a dot with an
+  // extension of up to 4 letters and a dot with an ending of up to 4. An ending of up to 9 is allowed for.
+  constexpr std::size_t kLongestHostName = 255;
+  constexpr std::size_t kLongestAddition = 1 + 7 + 1 + 1 + 4 + 1 + 9;
+  return ExportText(LastName(name)).size() + kLongestAddition <= kLongestHostName;
+}
+
 }  // namespace lapwell

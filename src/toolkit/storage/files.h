@@ -154,4 +154,8 @@ FileCode ForgetPendingFiles(const Disks& disks, std::string_view name);
 // other failure is Short.
 FileCode FileCopy(const Disks& disks, std::string_view source, std::string_view destination);
 
+// Whether the last name in `name` leaves room, within the longest name that a folder takes, for each name that the
+// programs make from it: its files, the work files and pending files of any process, and the hidden marks.
+bool LeavesRoomBeside(std::string_view name);
+
 }  // namespace lapwell
