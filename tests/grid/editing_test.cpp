@@ -296,6 +296,37 @@ TEST(GridKeys, HoldMinutesOfSixtyOrMoreWhereverTheyAreTyped) {
   }
 }
 
+// A save that stops at a time of a file from before puts the cursor on it and says why at once, not at the next key,
+// so that it cannot be taken for a save that worked.
+TEST(GridSaving, SaysAtOnceWhyItStopsAtAnImpossibleTimeOfAFileFromBefore) {
+  const struct {
+    const char* OldTime;
+    const char* Reason;
+  } cases[] = {
+      {"  75     ", "minutes are whole, 0 to 59"},
+      {"    75   ", "seconds are 0 to 59.99"},
+      {"1.       ", "hours are whole numbers"},
+  };
+  for (const auto& [oldTime, reason] : cases) {
+    for (const char* save : {"<F7>", "<Esc><Enter>", "<Alt+F>E"}) {
+      const std::string before = std::string(" 1           ") + "   1  2130   " + "   2" + oldTime;
+      GridDesk desk(3);
+      desk.Files().Put("/races/RACE.TM1", before);
+      desk.Open(kTimes);
+      desk.Type(save);
+      EXPECT_THAT(desk.Row(25), HasSubstr(std::string("NOT SAVED: ") + reason)) << oldTime << save;
+      EXPECT_EQ(desk.Cursor().At.Row, 6) << oldTime << save;
+      EXPECT_EQ(desk.File(".TM1"), before) << oldTime << save;
+
+      desk.Type("<Del><Del>");
+      EXPECT_THAT(desk.Row(25), HasSubstr("<F7=Save & Cont>")) << oldTime << save;
+      desk.Type("<F7>");
+      EXPECT_EQ(desk.File(".TM1"), before.substr(0, 26) + "   2         ") << oldTime << save;
+      EXPECT_EQ(desk.FinalTimeOf(1), "21:30") << oldTime << save;
+    }
+  }
+}
+
 TEST(GridBibChecks, WarnAsFarAsTheLevelAndTheKeyAllow) {
   const struct {
     const char* Level;
