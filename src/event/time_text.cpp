@@ -60,10 +60,11 @@ TimeGroup NormaliseTimeGroup(std::string_view typed) {
 
 bool IsSoundTimeUnit(ColumnKind kind, std::string_view typed) {
   const auto points = std::ranges::count(typed, '.');
+  const bool belowSixty = NumericValue(typed) < 60 * kNumericOne;
   switch (kind) {
-    case ColumnKind::Hours:
-    case ColumnKind::Minutes: return points == 0;
-    case ColumnKind::Seconds: return points <= 1 && NumericValue(typed) < 60 * kNumericOne;
+    case ColumnKind::Hours: return points == 0;
+    case ColumnKind::Minutes: return points == 0 && belowSixty;
+    case ColumnKind::Seconds: return points <= 1 && belowSixty;
     default: return true;
   }
 }

@@ -22,9 +22,9 @@ struct TimeGroup {
 // `typed` is the nine characters of the three fields.
 TimeGroup NormaliseTimeGroup(std::string_view typed);
 
-// Whether a typed hours, minutes or seconds field means the time that its normal form would show: hours and minutes
-// are whole, and seconds are below 60 with one point at most. Blanks are nothing typed; a field of another kind is
-// always sound.
+// Whether a typed hours, minutes or seconds field means the time that its normal form would show: hours are whole,
+// minutes whole and below 60, and seconds below 60 with one point at most. Blanks are nothing typed; a field of another
+// kind is always sound.
 bool IsSoundTimeUnit(ColumnKind kind, std::string_view typed);
 
 // Whether each of the three fields of a time group, as nine characters, is sound.

@@ -64,7 +64,7 @@ std::optional<std::string> HeldLine(ColumnKind kind) {
   const auto line = [](std::string_view rule) { return "  NOT SAVED: " + std::string(rule) + ".  Correct them.  "; };
   switch (kind) {
     case ColumnKind::Hours: return line("hours are whole numbers, such as 2 or 12");
-    case ColumnKind::Minutes: return line("minutes are whole numbers, such as 5 or 05");
+    case ColumnKind::Minutes: return line("minutes are whole, 0 to 59, such as 5 or 05");
     case ColumnKind::Seconds: return line("seconds are 0 to 59.99, such as 7.25 or 07.25");
     default: return std::nullopt;
   }

@@ -14,8 +14,21 @@
 namespace lapwell::grid {
 namespace {
 
+// Time entry reads the entry file only at a save, too late for the times typed by then, so one that the other modes
+// would refuse is refused now, with their box: kErrFileCorrupt for a header that holds no count, kErrShortRead for a
+// count of more records than the file has. One that is missing, cannot be read or has no header yet keeps nobody from
+// typing times, which wait in the time file, and a save says what is wrong with it.
+void RefuseDamagedEntryFile(const Disks& disks, std::string_view fileName, int totalWidth) {
+  FileResult<std::string> bytes =
+      ReadWholeFile(disks, fileName, static_cast<std::size_t>(totalWidth) * kRecordLimit.Value);
+  const RecordBlock records{totalWidth, std::move(bytes.Value)};
+  if (bytes.Code != FileCode::Ok || records.Count() == 0) return;
+  if (ReadEntryHeader(RecGet(records, kHeaderRecord.Value)).Value > records.Count()) Raise(kErrShortRead);
+}
+
 std::optional<Editor> LoadTimes(Program& program, Habits& habits, const Event& event, const GridChoice& choice) {
   const std::string& fileName = program.Shared.FileName;
+  RefuseDamagedEntryFile(program.Disks, fileName, event.Layout.TotalWidth());
   const std::optional<TimeFile> times = ReadTimeFile(program.Disks, fileName, choice.TimeFile());
   Sheet sheet = TimeSheet(fileName, event, choice, times.value_or(TimeFile{}));
   std::optional<IndexBlock> index = OpenGridIndex(program, sheet, !times);

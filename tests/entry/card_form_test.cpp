@@ -107,7 +107,8 @@ TEST(CardForm, OfTheWidestEventsFitsAndEdits) {
     std::string typed;
     for (const Column& column : event.Layout.Lead()) {
       const std::string letter = column.Kind == ColumnKind::TeamOrSolo ? "T" : "X";
-      const std::string digits(column.ColWidth, static_cast<char>('1' + texts.size() % 9));
+      std::string digits(column.ColWidth, static_cast<char>('1' + texts.size() % 9));
+      if (column.Kind == ColumnKind::Minutes) digits.front() = '5';
       texts.push_back(column.ColWidth == 1 ? letter : column.Kind == ColumnKind::Seconds ? "12.34" : digits);
       typed += texts.back();
     }

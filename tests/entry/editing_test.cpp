@@ -117,7 +117,8 @@ TEST(CardEditing, SaysWhyATimeCannotBeLeftUntilItIsPutRight) {
        "       5   "},
       {"<Tab><Tab><Tab><Tab>1.2.3", "seconds are 0 to 59.99", kSeconds, "<Backspace>", "       1.23"},
       {"<Tab><Tab>.5", "hours are whole numbers", {11, 54}, "<Backspace>", " 5:00:00   "},
-      {"<Tab><Tab><Tab>1.", "minutes are whole numbers", kMinutes, "<Del>", "    1:00   "},
+      {"<Tab><Tab><Tab>1.", "minutes are whole, 0 to 59", kMinutes, "<Del>", "    1:00   "},
+      {"<Tab><Tab>2275", "minutes are whole, 0 to 59", kMinutes, "<Del>", "22:07:00   "},
   };
   for (const auto& [keys, reason, at, fix, saved] : cases) {
     CardDesk card;

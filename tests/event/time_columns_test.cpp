@@ -40,12 +40,13 @@ TEST(TimeText, TypedUnitsAreSoundOnlyWhenTheyMeanTheTimeShown) {
     std::string_view Typed;
     bool Sound;
   } cases[] = {
-      {Seconds, "59.99", true},  {Seconds, "07.25", true},   {Seconds, "00.5 ", true},  {Seconds, "     ", true},
-      {Seconds, "1.239", true},  {Seconds, "60   ", false},  {Seconds, "75   ", false}, {Seconds, "345  ", false},
-      {Seconds, "345.5", false}, {Seconds, "..5  ", false},  {Seconds, "1.2.3", false}, {Seconds, "5.3. ", false},
-      {Hours, " 2", true},       {Hours, "12", true},        {Hours, "  ", true},       {Hours, ".5", false},
-      {Hours, "1.", false},      {Minutes, "05", true},      {Minutes, "99", true},     {Minutes, " .", false},
-      {Bib, "1.5 ", true},       {Name, "J.R. SMITH", true},
+      {Seconds, "59.99", true},   {Seconds, "07.25", true},  {Seconds, "00.5 ", true},  {Seconds, "     ", true},
+      {Seconds, "1.239", true},   {Seconds, "60   ", false}, {Seconds, "75   ", false}, {Seconds, "345  ", false},
+      {Seconds, "345.5", false},  {Seconds, "..5  ", false}, {Seconds, "1.2.3", false}, {Seconds, "5.3. ", false},
+      {Hours, " 2", true},        {Hours, "12", true},       {Hours, "  ", true},       {Hours, ".5", false},
+      {Hours, "1.", false},       {Minutes, "05", true},     {Minutes, "59", true},     {Minutes, "  ", true},
+      {Minutes, "60", false},     {Minutes, "75", false},    {Minutes, " .", false},    {Bib, "1.5 ", true},
+      {Name, "J.R. SMITH", true},
   };
   for (const auto& [kind, typed, sound] : cases) {
     EXPECT_EQ(IsSoundTimeUnit(kind, typed), sound) << static_cast<int>(kind) << " '" << typed << "'";

@@ -1,5 +1,6 @@
 // The grid as the typist meets it: its columns, keys and warnings.
 
+#include "event/time_text.h"
 #include "grid/grid_desk.h"
 
 namespace lapwell::grid {
@@ -127,7 +128,9 @@ TEST(GridKeys, SayWhyATimeCannotBeLeftUntilItIsPutRight) {
       {"101.2.3", "seconds are 0 to 59.99", "<Backspace>", "  1001.23"},
       {"<Left><Left>.5", "hours are whole numbers", "<Backspace>", " 5       "},
       {"<Left><Left>2.", "hours are whole numbers", "<Del>", " 2       "},
-      {"1.", "minutes are whole numbers", "<Del>", "   1     "},
+      {"1.", "minutes are whole, 0 to 59", "<Del>", "   1     "},
+      {"60", "minutes are whole, 0 to 59", "<Del>", "   6     "},
+      {"<Left><Left>2275", "minutes are whole, 0 to 59", "<Del>", "22 7     "},
   };
   for (const std::string_view mode : {kTimes, kAll}) {
     for (const auto& [keys, reason, fix, saved] : cases) {
@@ -215,39 +218,111 @@ TEST(GridCopyKeys, RepeatATimeUnlessThereIsNone) {
             "      2130.5 ");
 }
 
-// A copy key that would make seconds of 60, or bring an impossible time from a file of before, leaves it in the cell as
-// if it had been typed there, or copies no time: held until it is put right, and written nowhere, not even by a
-// hang-up. A save finds the time of before and holds its cell.
+// A copy key that would make minutes or seconds of 60, or bring an impossible time from a file of before, leaves it in
+// the cell as if it had been typed there, or copies no time: held until it is put right, and written nowhere, not even
+// by a hang-up. A save finds the time of before and holds its cell.
 TEST(GridCopyKeys, BringNoImpossibleTimeIntoARow) {
-  const std::string before = std::string(" 1           ") + "   1    75   ";
+  constexpr const char* kSeconds = "seconds are 0 to 59.99";
+  constexpr const char* kMinutes = "minutes are whole, 0 to 59";
   const struct {
     const char* Keys;
-    bool OldFile;
+    const char* OldTime;  // Of bib 1, in a time file of before; nothing for none.
+    const char* Reason;
   } cases[] = {
-      {"1<Enter><Enter>2259<Enter>2<Enter><Enter><Enter><Ctrl+a>", false},
-      {"1<Enter><Enter>2259<Enter>2<Enter><Enter><Enter><Ctrl+KP+>", false},
-      {"1<Enter><Enter>2259<KP+>", false},
-      {"<Down>2<Enter><Enter><Enter><Shift+F2>", true},
-      {"<Down>2<Enter><Enter><Enter><Ctrl+Enter>", true},
-      {"<Shift+Enter>2", true},
+      {"1<Enter><Enter>2259<Enter>2<Enter><Enter><Enter><Ctrl+a>", nullptr, kSeconds},
+      {"1<Enter><Enter>2259<Enter>2<Enter><Enter><Enter><Ctrl+KP+>", nullptr, kSeconds},
+      {"1<Enter><Enter>2259<KP+>", nullptr, kSeconds},
+      {"<Down>2<Enter><Enter><Enter><Shift+F2>", "    75   ", kSeconds},
+      {"<Down>2<Enter><Enter><Enter><Ctrl+Enter>", "    75   ", kSeconds},
+      {"<Shift+Enter>2", "    75   ", kSeconds},
+      {"1<Enter>2259<Enter>2<Enter><Enter><Ctrl+a>", nullptr, kMinutes},
+      {"1<Enter>2259<Enter>2<Enter><Enter><Ctrl+KP+>", nullptr, kMinutes},
+      {"1<Enter><Enter>59<Left><KP+>", nullptr, kMinutes},
+      {"<Down>2<Enter><Enter><Shift+F2>", "  75     ", kMinutes},
+      {"<Down>2<Enter><Enter><Ctrl+Enter>", "  75     ", kMinutes},
+      {"<Shift+Enter>2", "  75     ", kMinutes},
   };
-  for (const auto& [keys, oldFile] : cases) {
+  for (const auto& [keys, oldTime, reason] : cases) {
     for (const bool hangUp : {false, true}) {
       GridDesk desk(3);
-      if (oldFile) desk.Files().Put("/races/RACE.TM1", before);
+      if (oldTime) desk.Files().Put("/races/RACE.TM1", std::string(" 1           ") + "   1" + oldTime);
       desk.Open(kTimes);
       desk.Type(keys);
       if (hangUp) {
         desk.HangUp();
       } else {
         desk.Type("<F7><Down>");
-        EXPECT_THAT(desk.Row(25), HasSubstr("NOT SAVED: seconds are 0 to 59.99")) << keys;
+        EXPECT_THAT(desk.Row(25), HasSubstr(std::string("NOT SAVED: ") + reason)) << keys;
       }
       const std::string times = desk.File(".TM1");
-      for (std::size_t row = oldFile ? 26 : 13; row < times.size(); row += 13) {
-        EXPECT_TRUE(IsBlank(times.substr(row + 8, 5)) || StrToInt(times.substr(row + 8, 5)) < 60)
-            << keys << hangUp << times;
+      for (std::size_t row = oldTime ? 26 : 13; row < times.size(); row += 13) {
+        EXPECT_TRUE(IsSoundTimeGroup(times.substr(row + 4, 9))) << keys << hangUp << times;
       }
+    }
+  }
+}
+
+// 22 in the hours and 75 in the minutes was saved as 22:75:00, and counted as 23:15:00. However the minutes are reached
+// and whatever key would save them, they are held with the reason, and nothing is written until they are put right.
+TEST(GridKeys, HoldMinutesOfSixtyOrMoreWhereverTheyAreTyped) {
+  const struct {
+    std::string_view Mode;
+    const char* Keys;
+    const char* Extension;
+    const char* SavedRow;  // Once the minutes are put right; nothing for the entry file.
+  } cases[] = {
+      {kTimes, "1<Enter>2275<Enter>", ".TM1", "   122 7     "},
+      {kTimes, "77<Enter><Enter>2275<Enter>", ".TM1", "  7722 7     "},  // Enter takes the bib warning away.
+      {kAutoPlacing, "1<Enter>2275<Enter>", ".TP1", "   1   122 7     "},
+      {kAll, "<Tab><Tab>2275<Enter>", "", nullptr},
+  };
+  for (const auto& [mode, keys, extension, savedRow] : cases) {
+    for (const char* save : {"<F7>", "<Esc><Enter>", "<Alt+F>E"}) {
+      GridDesk desk(3);
+      const std::string before = desk.File(extension);
+      desk.Open(mode);
+      desk.Type(std::string(keys) + save);
+      EXPECT_THAT(desk.Row(25), HasSubstr("NOT SAVED: minutes are whole, 0 to 59")) << keys << save;
+      EXPECT_EQ(desk.File(extension), before) << keys << save;
+
+      desk.Type("<Del><F7>");
+      EXPECT_THAT(desk.Row(25), testing::Not(HasSubstr("NOT SAVED"))) << keys << save;
+      if (savedRow) {
+        EXPECT_THAT(desk.File(extension), testing::EndsWith(savedRow)) << keys << save;
+      } else {
+        EXPECT_EQ(desk.FinalTimeOf(StrToInt(desk.Entrants().at(0).substr(0, 4))), "22:07:00") << save;
+      }
+    }
+  }
+}
+
+// A save that stops at a time of a file from before puts the cursor on it and says why at once, not at the next key,
+// so that it cannot be taken for a save that worked.
+TEST(GridSaving, SaysAtOnceWhyItStopsAtAnImpossibleTimeOfAFileFromBefore) {
+  const struct {
+    const char* OldTime;
+    const char* Reason;
+  } cases[] = {
+      {"  75     ", "minutes are whole, 0 to 59"},
+      {"    75   ", "seconds are 0 to 59.99"},
+      {"1.       ", "hours are whole numbers"},
+  };
+  for (const auto& [oldTime, reason] : cases) {
+    for (const char* save : {"<F7>", "<Esc><Enter>", "<Alt+F>E"}) {
+      const std::string before = std::string(" 1           ") + "   1  2130   " + "   2" + oldTime;
+      GridDesk desk(3);
+      desk.Files().Put("/races/RACE.TM1", before);
+      desk.Open(kTimes);
+      desk.Type(save);
+      EXPECT_THAT(desk.Row(25), HasSubstr(std::string("NOT SAVED: ") + reason)) << oldTime << save;
+      EXPECT_EQ(desk.Cursor().At.Row, 6) << oldTime << save;
+      EXPECT_EQ(desk.File(".TM1"), before) << oldTime << save;
+
+      desk.Type("<Del><Del>");
+      EXPECT_THAT(desk.Row(25), HasSubstr("<F7=Save & Cont>")) << oldTime << save;
+      desk.Type("<F7>");
+      EXPECT_EQ(desk.File(".TM1"), before.substr(0, 26) + "   2         ") << oldTime << save;
+      EXPECT_EQ(desk.FinalTimeOf(1), "21:30") << oldTime << save;
     }
   }
 }

@@ -127,6 +127,33 @@ TEST(GridFlow, WarnsOfAutoPlacingWithAnIntervalStart) {
   EXPECT_FALSE(desk.Shows("PLACE"));
 }
 
+// An entry file whose header holds letters, a negative number or more records than there are is refused in every mode
+// as it is opened, with one box for each fault: time entry reads it only at a save, which is too late for the times
+// typed.
+TEST(GridFlow, AnEntryFileWithADamagedHeaderIsRefusedInEveryModeAtOnce) {
+  const struct {
+    const char* Header;
+    const char* Message;
+  } cases[] = {
+      {" 4x", "The Main Data File or the time file"},
+      {" -4", "The Main Data File or the time file"},
+      {" 9", "Unable to read all of file"},
+  };
+  for (const auto& [header, message] : cases) {
+    for (const std::string_view mode : {kNames, kAll, kTimes, kAutoPlacing}) {
+      GridDesk desk(3);
+      const std::string damaged = FitLeft(header, 72) + desk.File("").substr(72);
+      desk.Files().Put("/races/RACE", damaged);
+      desk.Open(mode);
+      EXPECT_TRUE(desk.Shows(message)) << header << mode << "\n" << desk.Text();
+      desk.Type("<Enter>");
+      EXPECT_EQ(desk.Cursor().At.Row, 8) << header << mode << "in the name field";
+      EXPECT_EQ(desk.File(""), damaged) << header << mode;
+      EXPECT_EQ(desk.File(".TM1") + desk.File(".TP1"), "(missing)(missing)") << header << mode;
+    }
+  }
+}
+
 TEST(GridFlow, AFileThatCannotBeEditedIsNamedAndLeftAlone) {
   const struct {
     const char* Extension;

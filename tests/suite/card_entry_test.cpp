@@ -87,7 +87,8 @@ TEST(CardEntry, SaysWhyATimeCannotBeLeftUntilItIsPutRight) {
       {"<Tab><Tab><Tab><Tab>75", "seconds are 0 to 59.99", "<Backspace>", "       7   "},
       {"<Tab><Tab><Tab><Tab>1.2.3", "seconds are 0 to 59.99", "<Backspace>", "       1.23"},
       {"<Tab><Tab>.5", "hours are whole numbers", "<Backspace>", " 5:00:00   "},
-      {"<Tab><Tab><Tab>1.", "minutes are whole numbers", "<Del>", "    1:00   "},
+      {"<Tab><Tab><Tab>1.", "minutes are whole, 0 to 59", "<Del>", "    1:00   "},
+      {"<Tab><Tab>2275", "minutes are whole, 0 to 59", "<Del>", "22:07:00   "},
   };
   for (const auto& [keys, reason, fix, finalTime] : cases) {
     const TempFolder races;

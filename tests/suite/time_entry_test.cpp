@@ -5,6 +5,7 @@
 
 #include <csignal>
 
+#include "event/bib_index.h"
 #include "event/entry_file.h"
 #include "event/event_file.h"
 #include "event/time_file.h"
@@ -92,7 +93,7 @@ TEST(TimeEntry, SaysWhyATimeCannotBeLeftUntilItIsPutRight) {
       {"10..5", "seconds are 0 to 59.99", "<Backspace><Backspace><Backspace>5", "  1005   "},
       {"101.2.3", "seconds are 0 to 59.99", "<Backspace>", "  1001.23"},
       {"<Left><Left>.5", "hours are whole numbers", "<Backspace>", " 5       "},
-      {"1.", "minutes are whole numbers", "<Del>", "   1     "},
+      {"1.", "minutes are whole, 0 to 59", "<Del>", "   1     "},
   };
   for (const auto& [keys, reason, fix, kept] : cases) {
     OpenRace race;
@@ -105,6 +106,26 @@ TEST(TimeEntry, SaysWhyATimeCannotBeLeftUntilItIsPutRight) {
     window.Type("<F7><Esc><Enter>");
     window.AwaitMenu();
     EXPECT_EQ(TimeRows(races).at(0).Time, kept) << keys;
+  }
+}
+
+// Bib 1, Enter, 2275 was saved as 22:75:00, and counted as 23:15:00.
+TEST(TimeEntry, HoldsMinutesOfSixtyOrMoreTypedAfterTheHours) {
+  OpenRace race;
+  auto& [races, window] = race;
+  window.Type("1<Enter>2275<Enter><F7>");
+  window.Await("NOT SAVED: minutes are whole, 0 to 59");
+  EXPECT_TRUE(TimeRows(races).empty());
+  window.Type("<Del>");
+  window.Await("<F7=Save & Cont>");
+  window.Type("<F7><Esc><Enter>");
+  window.AwaitMenu();
+  EXPECT_EQ(TimeRows(races).at(0).Time, "22 7     ");
+  const Event event = RoadRace();
+  const EntryFile entries = ReadEntryFile(races.AsDisks(), "RACE", event.Layout.TotalWidth());
+  for (RecordNumber record = kFirstEntrant; record <= entries.LastRecord(); ++record) {
+    if (BibOf(entries.Record(record), event.Layout.Nth(ColumnKind::Bib, 1)) != Bib{1}) continue;
+    EXPECT_EQ(STRIP(FieldOf(entries.Record(record), event.Layout.FinalTimeText())), "22:07:00");
   }
 }
 

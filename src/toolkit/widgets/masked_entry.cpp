@@ -150,6 +150,8 @@ Key STRNGIN(Console& console, Position at, std::string& value, const MaskedField
   const auto hold = [&](bool now) {
     if (std::exchange(held, now) != now && field.Held) field.Held(now);
   };
+  // A value given that could not be left, such as a time of a file from before, is held from the start, and says so.
+  if (!Finished(value, field)) hold(true);
   for (;;) {
     VidChars(console, value, at);
     Cursor(console) = {{at.Row, at.Col + entry.Offset}, true, cursor.Insert ? video.Insert : video.Overwrite};

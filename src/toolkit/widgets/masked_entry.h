@@ -32,8 +32,9 @@ struct MaskedField {
   // Nothing means any value that the mask leaves.
   std::function<bool(std::string_view typed)> Accepts;
 
-  // Told true when a key that would end the entry is refused for the value, and false once the value could be left
-  // again, so that the caller can say why. The bell rings either way.
+  // Told true when a key that would end the entry is refused for the value, or at once for a value given that could
+  // not be left, and false once the value could be left again, so that the caller can say why. The bell rings when a
+  // key is refused.
   std::function<void(bool held)> Held;
 };
 
