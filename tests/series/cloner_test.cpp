@@ -7,6 +7,9 @@
 #include "event/time_columns.h"
 #include "kit/desk.h"
 #include "kit/sample_events.h"
+#include "listing/roster.h"
+#include "placing/placer.h"
+#include "placing/sort_file.h"
 
 namespace lapwell::series {
 namespace {
@@ -123,7 +126,7 @@ TEST(Cloner, WhatCannotBeCopiedIsExplainedAndLeavesExistingEventsAndTheList) {
       {put(kList, "2\r\nEV1,\"\",\"\"\r\n/races/ev1,a,b\r\n"), "named twice"},
       {put(kList, "3\r\nEV1,\"\",\"\"\r\nEV2,a,b\r\nNONE\\EV3,a,b\r\n"), "Path not found"},
       {fill(""), "Disk Full"},
-      {fill(".0.EV3.$$$.new"), "Disk may be full"},  // The work file of the copy that is to become EV3.
+      {fill(".0.EV3.$$D.new"), "Disk may be full"},  // The work file of the copy that is to become EV3.
   };
   for (const auto& [spoil, message] : cases) {
     Desk desk;
@@ -202,6 +205,130 @@ TEST(Cloner, NoFailureOrStopMixesAnOldEventWithItsSuccessorOrLeavesHalfAnEvent) 
       EXPECT_EQ(FilesOf(again, "EV2"), made[0]) << fault.After;
       EXPECT_EQ(FilesOf(again, "EV3"), made[1]) << fault.After;
       EXPECT_FALSE(AnyDraftOrPart(again)) << fault.After;
+      return struck;
+    });
+  }
+}
+
+// The road race SPRING, with three finishers in bib order, whose times the series' events are later given.
+Event Spring() { return RoadRace(); }
+
+std::string Runner(const std::string& bib, const std::string& minutes) {
+  std::string record = MakeRecord(Spring().Layout, {bib, "RUNNER " + bib, "", minutes, minutes.empty() ? "" : "0"});
+  if (!minutes.empty()) TimeColumns(record, Spring());
+  return record;
+}
+
+constexpr const char* kSpringList = "2\r\n\"SPRING\",\"\",\"\"\r\n\"OLD\",\"Day Two\",\"05/02/26\"\r\n";
+
+// A desk with the files of another, as the next program finds them.
+void CopyFiles(const Desk& from, Desk& to) {
+  for (const auto& [path, bytes] : from.Files().AllFiles()) to.Files().Put(path, bytes);
+}
+
+// OLD, whose bibs 3, 1 and 2 tied and were placed 1, 3, 2 by hand, was then sorted for good by bib, and stopped once
+// its new entry file stood: the renumbered sort file waits as OLD.$$S, and the old one as OLD.$$O, for the next
+// listing to put in place.
+void PutCutShortSort(Desk& desk) {
+  Desk lister;
+  PutEvent(lister.Disks(), "OLD", Spring(), {Runner("3", "25"), Runner("1", "25"), Runner("2", "25")});
+  placing::WriteSortFile(lister.Disks(), "OLD", {{{1}, {3}}, {{2}, {2}}, {{3}, {4}}}, {{2}, {3}, {4}});
+  lister.Shared.FileName = "OLD";
+  lister.Start(listing::RunRoster, ProgramName::Roster);
+  lister.Type("<Tab><Down><Tab><Down><Enter>");
+  lister.Files().Inject({.Only = FileCall::Rename, .PathEnd = "OLD.$$S", .Lasting = true});
+  lister.Type("1<Enter>");
+  lister.Files().Stop(Crash::Killed);
+  ASSERT_TRUE(lister.Files().Get("/races/OLD.$$S") && lister.Files().Get("/races/OLD.$$O"));
+  CopyFiles(lister, desk);
+}
+
+// What final placing gives OLD once a listing has opened it, as place:bib, and whether it offered the sort file.
+using Placing = std::pair<std::string, bool>;
+
+Placing ListThenPlace(const Desk& found) {
+  Desk lister;
+  CopyFiles(found, lister);
+  lister.Shared.FileName = "OLD";
+  lister.Start(listing::RunRoster, ProgramName::Roster);
+  lister.Type("<Enter>");
+  Desk placer;
+  CopyFiles(lister, placer);
+  placer.Shared.FileName = "OLD";
+  placer.Start(placing::RunPlacer, ProgramName::Placer);
+  placer.Type("<Down><Down><Tab><Down><Tab><Tab><Tab><Tab><Enter>");  // Bibs and places, overall.
+  const bool offered = placer.Text().find("Use sort file for placing?") != std::string::npos;
+  if (offered) placer.Type("<Enter>");
+  std::string listed;
+  for (const char c : placer.Files().Get("/races/OLD.TXT").value_or("")) {
+    if (c != '"' && c != ' ' && c != '\r') listed += c == ',' ? ':' : c == '\n' ? ' ' : c;
+  }
+  return {listed, offered};
+}
+
+// The new OLD is timed: 101 in 20 minutes, 102 in 21 and 103 in 22.
+void TimeNewEvent(Desk& desk) {
+  desk.Files().Put("/races/OLD",
+                   EntryFileBytes(Spring().Layout, {Runner("101", "20"), Runner("102", "21"), Runner("103", "22")}));
+}
+
+TEST(Cloner, ANewEventKeepsNothingOfAnOldOnesSortCutShort) {
+  Desk desk;
+  PutCutShortSort(desk);
+  EXPECT_EQ(ListThenPlace(desk), Placing("1:1 2:3 3:2 ", true)) << "as the old event stood";
+
+  PutEvent(desk.Disks(), "SPRING", Spring(), {Runner("101", ""), Runner("102", ""), Runner("103", "")});
+  desk.Files().Put(kList, kSpringList);
+  desk.Start(RunCloner, ProgramName::Cloner);
+  ASSERT_EQ(desk.StartedProgram, "Lapwell");
+  EXPECT_THAT(FilesOf(desk, "OLD."),
+              testing::ElementsAre(testing::Key("/races/OLD.PRE"), testing::Key("/races/OLD.dx1")));
+  TimeNewEvent(desk);
+  EXPECT_EQ(ListThenPlace(desk), Placing("1:101 2:102 3:103 ", false));
+}
+
+// A failure or a stop at any step leaves OLD old or new, and whichever it is, the next listing and final placing give
+// its own places: the old event those of its sort, the new one those of its times. Where a stop left OLD without a
+// description, no program opens it until the series is made again.
+TEST(Cloner, NoFailureOrStopLetsTheNextListingOrPlacingMixAnOldEventsSortWithTheNewOne) {
+  const Placing oldPlaces{"1:1 2:3 3:2 ", true};
+  const Placing newPlaces{"1:101 2:102 3:103 ", false};
+  const auto expectOwnPlaces = [&](Desk& desk, int after) {
+    if (!desk.Files().Get("/races/OLD.PRE")) {
+      Desk again;
+      CopyFiles(desk, again);
+      again.Files().Put(kList, kSpringList);
+      again.Start(RunCloner, ProgramName::Cloner);
+      EXPECT_EQ(again.StartedProgram, "Lapwell") << after;
+      TimeNewEvent(again);
+      EXPECT_EQ(ListThenPlace(again), newPlaces) << after;
+      return;
+    }
+    if (ReadEventFile(desk.Disks(), "OLD").Settings.EventName != "Day Two") {
+      EXPECT_EQ(ListThenPlace(desk), oldPlaces) << after;
+      return;
+    }
+    TimeNewEvent(desk);
+    EXPECT_EQ(ListThenPlace(desk), newPlaces) << after;
+  };
+  for (const std::optional<Crash> crash :
+       {std::optional<Crash>(), std::optional(Crash::Killed), std::optional(Crash::PowerCut)}) {
+    ForEachFileFault([&](const FileFault& fault) {
+      if (fault.Lasting != crash.has_value()) return false;
+      Desk desk;
+      PutCutShortSort(desk);
+      PutEvent(desk.Disks(), "SPRING", Spring(), {Runner("101", ""), Runner("102", ""), Runner("103", "")});
+      desk.Files().Put(kList, kSpringList);
+      desk.Files().Inject(fault);
+      desk.Start(RunCloner, ProgramName::Cloner);
+      const bool struck = desk.Files().FaultStruck();
+      if (crash) {
+        desk.Files().Stop(*crash);
+      } else {
+        while (!desk.Ended()) desk.Type("<Enter>");
+        desk.Files().Heal();
+      }
+      expectOwnPlaces(desk, fault.After);
       return struck;
     });
   }
