@@ -119,7 +119,8 @@ DialogResult StageOptionsDialog(Console& console, int focus, placing::PlacingOpt
 }
 
 DialogResult EventNameDateDialog(Program& program, ListedEvent& event) {
-  const std::string fileName = UpCase(BaseName(event.Path, program.Shared.DirName));
+  constexpr std::size_t kNameRoom = 15;  // Up to the column before the right frame.
+  const std::string fileName = FittedName(UpCase(BaseName(event.Path, program.Shared.DirName)), kNameRoom);
   Dialog dialog{
       .Box = {{13, 19, 22, 74}, FrameStyle::Double, Window2(program.Console)},
       .Items = {Field{"Name of Event: ", {16, 38, 71}, event.EventName},
@@ -133,7 +134,8 @@ DialogResult EventNameDateDialog(Program& program, ListedEvent& event) {
 
 bool MayReplaceEvent(Program& program, std::string_view path) {
   const SavedArea screen(program.Console);
-  ShowNotice(program.Console, " Existing file: " + UpCase(path) + " ", kScreenRows);
+  const std::string label = " Existing file: ";
+  ShowNotice(program.Console, label + FittedName(UpCase(path), kScreenCols - label.size() - 1) + " ", kScreenRows);
   return MayReplaceExistingFile(program.Reporter);
 }
 

@@ -10,6 +10,7 @@
 #include "listing/roster.h"
 #include "placing/placer.h"
 #include "placing/sort_file.h"
+#include "toolkit/storage/files.h"
 
 namespace lapwell::series {
 namespace {
@@ -68,9 +69,16 @@ Files NewEvent(const std::string& name) {
   return FilesOf(desk, name);
 }
 
+FileTime Modified(Desk& desk, const std::string& name) { return Check(Locate(desk.Disks(), name)).Facts->Modified; }
+
 TEST(Cloner, LaterEventsHaveTheFirstOnesEntrantsWithoutAnyTime) {
   Desk desk;
   PutOrder(desk);
+  const FileTime indexed = FileTime{} + std::chrono::hours(500000);
+  {
+    const File index = Check(FileOpen(desk.Disks(), "EV1.dx1", Access::Read));
+    ASSERT_EQ(desk.Disks().Calls.SetModified(index.Open->Number, indexed), FileCode::Ok);
+  }
   const Files source = FilesOf(desk, "EV1");
   desk.Start(RunCloner, ProgramName::Cloner);
   EXPECT_EQ(desk.StartedProgram, "Lapwell");
@@ -84,6 +92,7 @@ TEST(Cloner, LaterEventsHaveTheFirstOnesEntrantsWithoutAnyTime) {
     EXPECT_EQ(desk.Files().Get(name),
               EntryFileBytes(Relay().Layout, {Entrant("12", "KIM", false), Entrant("7", "LEE", false)}));
     EXPECT_EQ(desk.Files().Get(name + ".dx1"), source.at("/races/EV1.dx1"));
+    EXPECT_EQ(Modified(desk, name + ".dx1"), indexed) << "a copy keeps the date and time of its source";
   }
   EventSettings third = Relay().Settings;
   third.EventName = "Day Three";
@@ -114,6 +123,9 @@ TEST(Cloner, WhatCannotBeCopiedIsExplainedAndLeavesExistingEventsAndTheList) {
   const auto fill = [](const char* pathEnd) {
     return [=](Desk& desk) { desk.Files().Inject({0, FileCall::Write, pathEnd, FileCode::Short, true}); };
   };
+  const auto breakDown = [](FileCall call, const char* pathEnd) {
+    return [=](Desk& desk) { desk.Files().Inject({0, call, pathEnd, FileCode::DeviceFault, true}); };
+  };
   const int width = Relay().Layout.TotalWidth();
   const std::pair<std::function<void(Desk&)>, const char*> cases[] = {
       {remove("/races/EV1.PRE"), "File not found"},
@@ -127,6 +139,11 @@ TEST(Cloner, WhatCannotBeCopiedIsExplainedAndLeavesExistingEventsAndTheList) {
       {put(kList, "3\r\nEV1,\"\",\"\"\r\nEV2,a,b\r\nNONE\\EV3,a,b\r\n"), "Path not found"},
       {fill(""), "Disk Full"},
       {fill(".0.EV3.$$D.new"), "Disk may be full"},  // The work file of the copy that is to become EV3.
+      // The copies of the index and of the second event's entrants fail as every other step does.
+      {breakDown(FileCall::Read, "EV1.dx1"), "Device I/O Error"},
+      {breakDown(FileCall::Write, ".0.EV2.$$D.dx1.new"), "Device I/O Error"},
+      {breakDown(FileCall::Read, "EV2.$$D"), "Device I/O Error"},
+      {breakDown(FileCall::Write, ".0.EV3.$$D.new"), "Device I/O Error"},
   };
   for (const auto& [spoil, message] : cases) {
     Desk desk;

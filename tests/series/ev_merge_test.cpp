@@ -445,5 +445,24 @@ TEST(EvMerge, CreationAsksBeforeItReplacesAndHandsClonerItsList) {
   EXPECT_THAT(desk.Text(), AllOf(HasSubstr("FILE CREATION"), HasSubstr(" EV1 ")));
 }
 
+// The name of the second event is cut at its start where it would run off the screen or over the frame of the box.
+TEST(EvMerge, ALongNameOrFolderStaysWithinTheScreenAndTheBoxWhileEventsAreMade) {
+  const std::string folder = "races of the " + std::string(60, 'x');
+  for (const std::string name : {"EV2", "SpringRaceAtTheHill2026"}) {
+    SCOPED_TRACE(name);
+    Desk desk;
+    desk.Shared.DirName = folder + "\\";
+    desk.Files().Put("/races/" + folder + "/" + name + ".tm1", "times");
+    Start(desk);
+    desk.Type("<Down><Enter>EV1<Tab>" + name + "<Enter>");
+    const std::string path = UpCase(folder + "\\" + name);
+    EXPECT_EQ(desk.Row(25), " Existing file: ..." + path.substr(path.size() - 60));
+    desk.Type("<Tab><Enter>");
+    EXPECT_THAT(desk.Row(14),
+                HasSubstr(name.size() > 15 ? "file:  ..." + UpCase(name).substr(name.size() - 12) : "file:  " + name));
+    EXPECT_EQ(TextAt(desk.Cells(), {14, 74}, 2), " ║");
+  }
+}
+
 }  // namespace
 }  // namespace lapwell::series
