@@ -9,8 +9,8 @@
 
 namespace lapwell {
 
-// The name with its last part spelt as on the disk, where a file of that name is there; as it stands otherwise, or when
-// the disk cannot be asked.
+// The name with its last part spelt as on the disk, where a file of that name is there, and as it stands otherwise. The
+// disk is asked, so a failed call, or a folder that is not there, raises 200 + its code.
 std::string SpeltAsOnDisk(const Disks& disks, std::string_view name);
 
 // The name whole when it fits in `width`, and otherwise its end after "...": the end tells the file.
