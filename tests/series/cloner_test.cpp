@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "event/event_file.h"
+#include "event/event_hold.h"
 #include "event/time_columns.h"
 #include "kit/desk.h"
 #include "kit/sample_events.h"
@@ -296,8 +297,19 @@ TEST(Cloner, ANewEventKeepsNothingOfAnOldOnesSortCutShort) {
 
   PutEvent(desk.Disks(), "SPRING", Spring(), {Runner("101", ""), Runner("102", ""), Runner("103", "")});
   desk.Files().Put(kList, kSpringList);
+  // A second window that would list or place OLD just before its new description takes its place is kept out.
+  std::optional<ErrorNumber> refused;
+  desk.Files().Meanwhile(FileCall::Rename, "OLD.$$D.PRE", [&] {
+    EventHold other;
+    try {
+      HoldEvent(other, desk.Disks(), "OLD", EventUse::Read);
+    } catch (const Failure& failure) {
+      refused = failure.Number;
+    }
+  });
   desk.Start(RunCloner, ProgramName::Cloner);
   ASSERT_EQ(desk.StartedProgram, "Lapwell");
+  EXPECT_EQ(refused, kErrEventInUse);
   EXPECT_THAT(FilesOf(desk, "OLD."),
               testing::ElementsAre(testing::Key("/races/OLD.PRE"), testing::Key("/races/OLD.dx1")));
   TimeNewEvent(desk);
