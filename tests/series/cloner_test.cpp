@@ -60,6 +60,11 @@ Files FilesOf(const Desk& desk, const std::string& name) {
   return files;
 }
 
+// A desk with the files of another, as the next program finds them.
+void CopyFiles(const Desk& from, Desk& to) {
+  for (const auto& [path, bytes] : from.Files().AllFiles()) to.Files().Put(path, bytes);
+}
+
 // Answers a box with Continue or Start Over.
 void GiveUp(Desk& desk) { desk.Type(desk.Text().find("Try Again") == std::string::npos ? "<Enter>" : "<Tab><Enter>"); }
 
@@ -216,7 +221,7 @@ TEST(Cloner, NoFailureOrStopMixesAnOldEventWithItsSuccessorOrLeavesHalfAnEvent) 
         }
       }
       Desk again;
-      for (const auto& [path, bytes] : desk.Files().AllFiles()) again.Files().Put(path, bytes);
+      CopyFiles(desk, again);
       if (!again.Files().Get(kList)) again.Files().Put(kList, list);
       again.Start(RunCloner, ProgramName::Cloner);
       EXPECT_EQ(again.StartedProgram, "Lapwell") << fault.After;
@@ -238,11 +243,6 @@ std::string Runner(const std::string& bib, const std::string& minutes) {
 }
 
 constexpr const char* kSpringList = "2\r\n\"SPRING\",\"\",\"\"\r\n\"OLD\",\"Day Two\",\"05/02/26\"\r\n";
-
-// A desk with the files of another, as the next program finds them.
-void CopyFiles(const Desk& from, Desk& to) {
-  for (const auto& [path, bytes] : from.Files().AllFiles()) to.Files().Put(path, bytes);
-}
 
 // OLD, whose bibs 3, 1 and 2 tied and were placed 1, 3, 2 by hand, was then sorted for good by bib, and stopped once
 // its new entry file stood: the renumbered sort file waits as OLD.$$S, and the old one as OLD.$$O, for the next
