@@ -7,8 +7,9 @@
 
 namespace lapwell {
 
-// The draft's path, from which its files are named as an event's are: PATH.$$$, PATH.$$$.dx1, PATH.$$$.PRE.
-inline std::string DraftName(std::string_view path) { return std::string(path) + ".$$$"; }
+// The draft's path, from which its files are named as an event's are: PATH.$$D, PATH.$$D.dx1, PATH.$$D.PRE. No work
+// file of the event's own has that name, so the listing never takes the draft's entrants for those of a sort.
+inline std::string DraftName(std::string_view path) { return std::string(path) + ".$$D"; }
 
 // Whether a file, by its last name, is one of a draft's.
 bool IsDraftFile(std::string_view name);

@@ -42,14 +42,20 @@ void IndexErrorMsg(const Reporter& reporter, IndexStatus status) {
   ErrorBox(reporter, {"", IndexMessage(status)});
 }
 
-bool OpenIndexOrExplain(Program& program, IndexBlock& index, std::string_view fileName, const ColumnLayout& layout,
-                        int bibColumn) {
+IndexStatus OpenIndexAsLeft(Program& program, IndexBlock& index, std::string_view fileName, const ColumnLayout& layout,
+                            int bibColumn) {
   IndexStatus status = OpenBibIndex(index, program.Disks, fileName, bibColumn);
   if (index.LeftUnfinished) {
     // Having no entries is no failure here: card entry may have stopped before its first save.
     status = RebuildWithProgress(program, fileName, layout, bibColumn).Status;
     if (status == IndexStatus::Ok) status = OpenBibIndex(index, program.Disks, fileName, bibColumn);
   }
+  return status;
+}
+
+bool OpenIndexOrExplain(Program& program, IndexBlock& index, std::string_view fileName, const ColumnLayout& layout,
+                        int bibColumn) {
+  const IndexStatus status = OpenIndexAsLeft(program, index, fileName, layout, bibColumn);
   if (status != IndexStatus::Ok) IndexErrorMsg(program.Reporter, status);
   return status == IndexStatus::Ok;
 }

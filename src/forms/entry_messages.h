@@ -16,8 +16,12 @@ void NotFoundBox(const Reporter& reporter, HelpPage help);
 // Rings the bell, and explains a status other than Ok.
 void IndexErrorMsg(const Reporter& reporter, IndexStatus status);
 
-// OpenBibIndex, with the message when it fails. True when the index is open. One that card entry left unfinished is
-// nothing to alarm the operator with: it is first made again from the saved cards, which may raise.
+// OpenBibIndex. One that card entry left unfinished is nothing to alarm the operator with: it is first made again from
+// the saved cards, which may raise.
+IndexStatus OpenIndexAsLeft(Program& program, IndexBlock& index, std::string_view fileName, const ColumnLayout& layout,
+                            int bibColumn);
+
+// OpenIndexAsLeft, with the message when it fails. True when the index is open.
 bool OpenIndexOrExplain(Program& program, IndexBlock& index, std::string_view fileName, const ColumnLayout& layout,
                         int bibColumn);
 

@@ -1,5 +1,6 @@
 #include "placing/send_report.h"
 
+#include "forms/file_names.h"
 #include "forms/status.h"
 #include "placing/printed_report.h"
 #include "placing/result_files.h"
@@ -64,7 +65,9 @@ Leave ToFile(Program& program, const Report& report, const std::string& name, st
   const ReportManner& manner = report.Manner;
   const ReportPart& last = report.Parts.back();
   ClearScreen(console);
-  ShowNotice(console, "SENDING RESULTS TO THE FILE: " + name + " ", manner.FileRow);
+  const std::string label = "SENDING RESULTS TO THE FILE: ";
+  const std::string shown = FittedName(SpeltAsOnDisk(program.Disks, name), kScreenCols - label.size() - 1);
+  ShowNotice(console, label + shown + " ", manner.FileRow);
   for (const ReportPart& part : report.Parts) {
     if (const std::optional<Leave> leave = Confirm(part)) return *leave;
     if (&part == &last || !manner.FileWaitsBetweenParts) continue;

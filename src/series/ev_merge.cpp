@@ -104,6 +104,7 @@ Step<Merge> HandleError(Merge& merge, const Fault<Merge>& fault) {
   if (fault.Number == placing::kErrNoCategoriesSelected) {
     return placing::NoCategoriesSelectedBox(reporter, 1) == RetryChoice::TryAgain ? AskCategories : ShowMenu;
   }
+  if (std::exchange(merge.Scoring.Underway, false)) ClearScreen(merge.Program.Console);
   if (ShowError(reporter, fault.Number) == RetryChoice::TryAgain) return step;
   if (merge.Mode == Mode::Scoring) merge.Answers.Focus = kFirstFileField;
   return AskFiles;

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "event/bib_index.h"
+#include "event/data_files.h"
 #include "event/drafts.h"
 #include "event/event_file.h"
-#include "event/time_file.h"
 #include "platform/code_page.h"
 #include "toolkit/failure.h"
 #include "toolkit/storage/file_search.h"
@@ -32,20 +32,17 @@ std::string Identity(const Disks& disks, std::string_view path) {
   return at.Failed() ? Folded(description) : JoinHostPath(at.Value.Folder, Folded(LastName(description)));
 }
 
-// What an old event may hold that a new one has not.
-std::vector<std::string> OldOnlyFiles(std::string_view path) {
-  std::vector<std::string> names{SortFileName(path)};
-  for (int number = 1; number <= kMaxTimeGroups; ++number) {
-    if (number > 1) names.push_back(BibIndexName(path, number));
-    names.push_back(TimeFileName(path, {TimeFileKind::Regular, number}));
-    names.push_back(TimeFileName(path, {TimeFileKind::AutoPlacing, number}));
-  }
-  return names;
-}
-
 // What a new event consists of, its description last.
 std::array<std::string, 3> NewEventFiles(std::string_view path) {
   return {std::string(path), BibIndexName(path, 1), EventFileName(path)};
+}
+
+// What an old event may hold that a new one does not replace, in the order in which they are to go.
+std::vector<std::string> OldOnlyFiles(std::string_view path) {
+  const auto replaced = NewEventFiles(path);
+  std::vector<std::string> names = EventDataFiles(path);
+  std::erase_if(names, [&](const std::string& name) { return std::ranges::count(replaced, name) > 0; });
+  return names;
 }
 
 std::string WithoutTimes(std::string_view entrant, const ColumnLayout& layout) {
@@ -87,6 +84,16 @@ void CopyEntries(const Disks& disks, std::string_view source, std::string_view d
     ReportProgress(progress, record.Value);
   }
   Check(ReplaceFile(disks, destination, records.Bytes), kErrDiskFull);
+}
+
+// The date and time follow the bytes: a stop between the two leaves a whole copy, only newer. Nothing is written after
+// them, so the copy is let go of without a close that could fail.
+void CopyWholeFile(const Disks& disks, std::string_view source, std::string_view destination) {
+  const std::optional<FileFacts> facts = Check(Locate(disks, source)).Facts;
+  if (!facts) Raise(FileError(FileCode::FileNotFound));
+  Check(ReplaceFile(disks, destination, Check(ReadWholeFile(disks, source, std::string::npos))));
+  const File copy = Check(FileOpen(disks, destination, Access::ReadWrite));
+  Check(disks.Calls.SetModified(copy.Open->Number, facts->Modified));
 }
 
 void PutDraftInPlace(const Disks& disks, std::string_view path) {

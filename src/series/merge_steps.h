@@ -20,6 +20,7 @@ struct Scoring {
   int OptionsFocus = kOutputGroup;
   series::Stage Stage;
   std::optional<placing::Report> Report;
+  bool Underway = false;  // The window that says so is on the screen, and a box is not to be drawn over it.
 };
 
 struct Merge {

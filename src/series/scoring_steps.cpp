@@ -3,6 +3,7 @@
 #include "event/entry_check.h"
 #include "event/event_file.h"
 #include "forms/entry_messages.h"
+#include "forms/file_names.h"
 #include "forms/status.h"
 #include "placing/adjustment_screen.h"
 #include "placing/select_categories.h"
@@ -20,6 +21,7 @@ using placing::Leave;
 
 Step<Merge> SendResults(Merge& merge) {
   const placing::Report& report = merge.Scoring.Report.value();
+  merge.Scoring.Underway = false;
   ClearScreen(merge.Program.Console);
   const std::optional<Leave> leave = report.Parts.empty()
                                          ? placing::LeavePlacingDialog(merge.Program.Console)
@@ -85,32 +87,67 @@ std::optional<LaterEventProblem> ProblemOf(EntryFinding finding) {
   return std::nullopt;
 }
 
+// A box about the combining stands on a screen of its own, not over the window that says the placing is underway; that
+// comes back if the scoring goes on.
+void PutAwayUnderway(Console& console) { ClearScreen(console); }
+void ShowUnderway(Console& console) { placing::UnderwayWindow(console, "Stage"); }
+
+bool GoesOnWithoutTimes(Program& program, int number, const std::string& path, std::span<const std::string> bibs) {
+  PutAwayUnderway(program.Console);
+  if (!ScoresWithoutTimes(program.Reporter, number, SpeltAsOnDisk(program.Disks, path), bibs)) return false;
+  ShowUnderway(program.Console);
+  return true;
+}
+
+// Opened as it was left; an index that cannot be opened at all may be tried again, as any failed call of scoring may.
+IndexStatus OpenLaterIndex(Program& program, IndexBlock& index, int number, const std::string& path,
+                           const ColumnLayout& layout) {
+  for (;;) {
+    const IndexStatus status = OpenIndexAsLeft(program, index, path, layout, 1);
+    if (status != IndexStatus::CannotOpen) return status;
+    PutAwayUnderway(program.Console);
+    if (IndexNotOpenedBox(program.Reporter, number, SpeltAsOnDisk(program.Disks, BibIndexName(path, 1))) !=
+        RetryChoice::TryAgain) {
+      return status;
+    }
+    ShowUnderway(program.Console);
+  }
+}
+
 // Each finisher of the first event is looked for in every later one, so a later event that cannot be searched whole
-// would take finishers out of the series without a word. False, after the box that names the event, when it cannot
-// be added, or the operator goes back rather than score without some of its typed times.
+// would take finishers out of the series without a word. False, after the box that names the event and the file, when
+// it cannot be added, or the operator goes back rather than score without some of its typed times.
 bool AddEventFromDisk(Program& program, Scoring& scoring, int number, const std::string& path) {
-  const auto refuse = [&](LaterEventProblem problem) {
-    LaterEventBox(program.Reporter, number, path, problem);
-    return false;
-  };
   using enum LaterEventProblem;
   const Disks& disks = program.Disks;
+  const auto refuse = [&](LaterEventProblem problem, const std::string& fileName) {
+    PutAwayUnderway(program.Console);
+    LaterEventBox(program.Reporter, number, SpeltAsOnDisk(disks, fileName), problem);
+    return false;
+  };
   program.Shared.FileName = path;
-  if (!Check(FileExists(disks, EventFileName(path)))) return refuse(NoDescription);
-  scoring.Last = ReadEventFile(disks, path);
+  const std::string description = EventFileName(path);
+  if (!Check(FileExists(disks, description))) return refuse(NoDescription, description);
+  try {
+    scoring.Last = ReadEventFile(disks, path);
+  } catch (const Failure& failure) {
+    if (!MeansDamage(failure.Number)) throw;
+    return refuse(DamagedDescription, description);
+  }
   const ColumnLayout& layout = scoring.Last.Layout;
-  if (!Check(FileExists(disks, path))) return refuse(NoEntryFile);
+  if (!Check(FileExists(disks, path))) return refuse(NoEntryFile, path);
   const EntryFile entries = ReadEntryFile(disks, path, layout.TotalWidth());
-  if (const auto problem = ProblemOf(CheckEntryFile(entries))) return refuse(*problem);
+  if (const auto problem = ProblemOf(CheckEntryFile(entries))) return refuse(*problem, path);
   const std::vector<std::string> unmerged = UnmergedBibs(disks, path, scoring.Last, entries);
-  if (!unmerged.empty() && !ScoresWithoutTimes(program.Reporter, number, path, unmerged)) return false;
-  if (!AnyFinalTime(entries, layout)) return refuse(NoTimes);
+  if (!unmerged.empty() && !GoesOnWithoutTimes(program, number, path, unmerged)) return false;
+  if (!AnyFinalTime(entries, layout)) return refuse(NoTimes, path);
 
   // Opening would make an empty index, in which nobody is found.
-  if (!Check(FileExists(disks, BibIndexName(path, 1)))) return refuse(NoIndex);
+  const std::string indexName = BibIndexName(path, 1);
+  if (!Check(FileExists(disks, indexName))) return refuse(NoIndex, indexName);
   IndexBlock index;
-  if (!OpenIndexOrExplain(program, index, path, layout, 1)) return refuse(NoIndex);
-  if (!IndexHoldsEveryBib(index, entries, layout)) return refuse(BibsNotIndexed);
+  if (OpenLaterIndex(program, index, number, path, layout) != IndexStatus::Ok) return refuse(NoIndex, indexName);
+  if (!IndexHoldsEveryBib(index, entries, layout)) return refuse(BibsNotIndexed, indexName);
   AddLaterEvent(scoring.Stage, number, layout, entries, index, StartProgress(program.Console, FileLabel(number)));
   return true;
 }
@@ -120,13 +157,12 @@ Step<Merge> CombineEvents(Merge& merge) {
   const Event& first = merge.Scoring.First;
   Stage& stage = merge.Scoring.Stage;
   const int numEvents = static_cast<int>(merge.Paths.size());
-  placing::UnderwayWindow(program.Console, "Stage");
+  ShowUnderway(program.Console);
+  merge.Scoring.Underway = true;
 
   const EntryFile entries = OpenFirstEntryFile(program.Disks, merge.Paths.front(), first);
   const std::vector<std::string> unmerged = UnmergedBibs(program.Disks, merge.Paths.front(), first, entries);
-  if (!unmerged.empty() && !ScoresWithoutTimes(program.Reporter, 1, merge.Paths.front(), unmerged)) {
-    return OpenFileDialog;
-  }
+  if (!unmerged.empty() && !GoesOnWithoutTimes(program, 1, merge.Paths.front(), unmerged)) return OpenFileDialog;
   File stageFile = CreateStageFile(program.Disks, merge.Paths.front());
   stage = CombineFirstEvent(first, entries, numEvents, StartProgress(program.Console, "COMBINING: "));
   WriteStageRecords(stageFile, stage.Records);

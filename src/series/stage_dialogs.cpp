@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "forms/file_names.h"
 #include "forms/filing.h"
 #include "forms/status.h"
 #include "forms/unmerged_times.h"
@@ -48,7 +49,13 @@ Dialog StageFileForm(const Console& console, Mode mode, StageState& state, std::
 }
 
 std::string RaceOf(int number) { return "race #" + std::to_string(number); }
-std::string FileOf(std::string_view path) { return " File: " + FitLeft(UpCase(LastName(path)), 29); }
+
+// Up to the column before the right frame of the message boxes.
+std::string FileOf(std::string_view fileName) {
+  constexpr std::string_view kLabel = " File: ";
+  constexpr std::size_t kWidth = 38;
+  return std::string(kLabel).append(FittedName(LastName(fileName), kWidth - kLabel.size()));
+}
 
 }  // namespace
 
@@ -112,7 +119,8 @@ DialogResult StageOptionsDialog(Console& console, int focus, placing::PlacingOpt
 }
 
 DialogResult EventNameDateDialog(Program& program, ListedEvent& event) {
-  const std::string fileName = UpCase(BaseName(event.Path, program.Shared.DirName));
+  constexpr std::size_t kNameRoom = 15;  // Up to the column before the right frame.
+  const std::string fileName = FittedName(UpCase(BaseName(event.Path, program.Shared.DirName)), kNameRoom);
   Dialog dialog{
       .Box = {{13, 19, 22, 74}, FrameStyle::Double, Window2(program.Console)},
       .Items = {Field{"Name of Event: ", {16, 38, 71}, event.EventName},
@@ -126,7 +134,8 @@ DialogResult EventNameDateDialog(Program& program, ListedEvent& event) {
 
 bool MayReplaceEvent(Program& program, std::string_view path) {
   const SavedArea screen(program.Console);
-  ShowNotice(program.Console, " Existing file: " + UpCase(path) + " ", kScreenRows);
+  const std::string label = " Existing file: ";
+  ShowNotice(program.Console, label + FittedName(UpCase(path), kScreenCols - label.size() - 1) + " ", kScreenRows);
   return MayReplaceExistingFile(program.Reporter);
 }
 
@@ -140,14 +149,17 @@ void SameEventTwiceBox(const Reporter& reporter) {
   ErrorBox(reporter, {"", "    The same file is named twice.", "  Each race needs a file of its own."});
 }
 
-void LaterEventBox(const Reporter& reporter, int number, std::string_view path, LaterEventProblem problem) {
+void LaterEventBox(const Reporter& reporter, int number, std::string_view fileName, LaterEventProblem problem) {
   using enum LaterEventProblem;
   const std::string race = RaceOf(number);
-  const std::string file = FileOf(path);
+  const std::string file = FileOf(fileName);
   MessageLines lines;
   switch (problem) {
     case NoDescription:
       lines = {"", " The Preliminary Information file of", " " + race + " can't be found.", file};
+      break;
+    case DamagedDescription:
+      lines = {"", " The Preliminary Information file of", " " + race + " is corrupted.", file};
       break;
     case NoEntryFile: lines = {"", " The Main Data File of " + race, " can't be found.", file}; break;
     case NoEntrants: lines = {"", " Can't find any records in the Main", " Data File of " + race + ".", file}; break;
@@ -164,10 +176,15 @@ void LaterEventBox(const Reporter& reporter, int number, std::string_view path, 
   ErrorBox(reporter, lines);
 }
 
-bool ScoresWithoutTimes(const Reporter& reporter, int number, std::string_view path,
+RetryChoice IndexNotOpenedBox(const Reporter& reporter, int number, std::string_view fileName) {
+  Bell(reporter.Console);
+  return RetryBox(reporter, {"", " Unable to open the index file of", " " + RaceOf(number) + ".", FileOf(fileName)});
+}
+
+bool ScoresWithoutTimes(const Reporter& reporter, int number, std::string_view fileName,
                         std::span<const std::string> bibs) {
   return PlacesWithoutTimes(reporter, {" Typed times of " + RaceOf(number) + " have not",
-                                       " reached the entrants of these bibs:", " " + BibRun(bibs), FileOf(path)});
+                                       " reached the entrants of these bibs:", " " + BibRun(bibs), FileOf(fileName)});
 }
 
 void ProcessingFilesBox(Console& console) {

@@ -43,17 +43,31 @@ DialogResult EventNameDateDialog(Program& program, ListedEvent& event);
 bool MayReplaceEvent(Program& program, std::string_view path);
 
 // Why a later event of a series cannot be added.
-enum class LaterEventProblem { NoDescription, NoEntryFile, NoEntrants, Damaged, NoTimes, NoIndex, BibsNotIndexed };
+enum class LaterEventProblem {
+  NoDescription,
+  DamagedDescription,
+  NoEntryFile,
+  NoEntrants,
+  Damaged,
+  NoTimes,
+  NoIndex,
+  BibsNotIndexed,
+};
 
 // These ring the bell.
 void TooFewEventsBox(const Reporter& reporter);
 
-// Names the event by its number in the series and its file name.
-void LaterEventBox(const Reporter& reporter, int number, std::string_view path, LaterEventProblem problem);
+// Each of these names the event by its number in the series, and the file concerned by `fileName`, whose last part it
+// shows as it stands, cut at its start where it would run over the frame.
+void LaterEventBox(const Reporter& reporter, int number, std::string_view fileName, LaterEventProblem problem);
 
-// Names the event and the bibs whose typed times have not reached their entrants. True when the operator scores the
-// series without them.
-bool ScoresWithoutTimes(const Reporter& reporter, int number, std::string_view path, std::span<const std::string> bibs);
+// For an index that could not be opened.
+RetryChoice IndexNotOpenedBox(const Reporter& reporter, int number, std::string_view fileName);
+
+// Names also the bibs whose typed times have not reached their entrants. True when the operator scores the series
+// without them.
+bool ScoresWithoutTimes(const Reporter& reporter, int number, std::string_view fileName,
+                        std::span<const std::string> bibs);
 void SameEventTwiceBox(const Reporter& reporter);
 
 // Clears the screen, and stays on it while Cloner starts.

@@ -4,7 +4,7 @@
 #include <tuple>
 #include <vector>
 
-#include "event/bib_index.h"
+#include "event/data_files.h"
 #include "event/entry_file.h"
 #include "event/event_file.h"
 #include "event/time_file.h"
@@ -37,24 +37,6 @@ std::optional<ColumnLayout> DescribedLayout(const Disks& disks, std::string_view
 } catch (const Failure& failure) {
   if (failure.Number != kErrFileNotFound && !MeansDamage(failure.Number)) throw;
   return std::nullopt;
-}
-
-// Every file that another program would take for the event's own, in an order in which any of them that are left still
-// fit together: a cut-short sort's work files in the order in which the listing puts that sort right, then the sort
-// file, the times and the indexes, and the entrants last. An event has a bib column, and a time file of each kind, at
-// most for each time group. Result files are the operator's.
-std::vector<std::string> DataFileNames(std::string_view fileName) {
-  std::vector<std::string> names;
-  for (const SortWork work : {SortWork::NewSortFile, SortWork::OldSortFile, SortWork::NewEntries}) {
-    names.push_back(SortWorkName(fileName, work));
-  }
-  names.push_back(SortFileName(fileName));
-  for (const TimeFileKind kind : {TimeFileKind::Regular, TimeFileKind::AutoPlacing}) {
-    for (int group = 1; group <= kMaxTimeGroups; ++group) names.push_back(TimeFileName(fileName, {kind, group}));
-  }
-  for (int group = 1; group <= kMaxTimeGroups; ++group) names.push_back(BibIndexName(fileName, group));
-  names.emplace_back(fileName);
-  return names;
 }
 
 }  // namespace
@@ -94,7 +76,7 @@ void ForgetCutReplacement(const Disks& disks, std::string_view fileName) {
 
 bool EraseEventData(const Disks& disks, std::string_view fileName) {
   std::vector<std::string> found;
-  for (const std::string& name : DataFileNames(fileName)) {
+  for (const std::string& name : EventDataFiles(fileName)) {
     const std::optional<FileFacts> facts = Check(Locate(disks, name)).Facts;
     if (!facts || facts->IsFolder) continue;
     // Nothing goes unless all of it can, so that a file kept read-only stops the save before anything is lost.

@@ -430,6 +430,36 @@ TEST(Placer, AnAbandonedResultFileOrAFullDiskLeavesTheEarlierOne) {
   EXPECT_THAT(desk.File(".ASC"), HasSubstr("RUNNER 1"));
 }
 
+// The file is replaced under its own spelling, and so named; a long folder keeps the end, which names the file.
+TEST(Placer, TheOutputScreenNamesTheResultFileAsTheDiskSpellsIt) {
+  const std::string folder = "/races/" + std::string(60, 'x');
+  const struct {
+    std::string Existing;
+    Destination Output;
+    std::string Shown;
+    std::string Path = "EV1";
+  } cases[] = {
+      {"", Destination::FullResultsFile, "SENDING RESULTS TO THE FILE: EV1.ASC\n"},
+      {"/races/ev1.asc", Destination::FullResultsFile, "SENDING RESULTS TO THE FILE: ev1.asc\n"},
+      {"/races/Ev1.Txt", Destination::BibPlaceFile, "SENDING RESULTS TO THE FILE: Ev1.Txt\n"},
+      {folder + "/ev1.txt", Destination::BibPlaceFile,
+       "\nSENDING RESULTS TO THE FILE: ..." + std::string(39, 'X') + "\\ev1.txt\n",
+       "C:\\" + std::string(60, 'X') + "\\EV1"},
+  };
+  for (const auto& [existing, output, shown, path] : cases) {
+    SCOPED_TRACE(existing);
+    RaceDesk desk(RoadRace(), Runners({10}));
+    for (const std::string end : {"", ".PRE", ".dx1"}) desk.Files().Put(folder + "/EV1" + end, desk.File(end));
+    if (!existing.empty()) desk.Files().Put(existing, "earlier");
+    desk.Shared.FileName = path;
+    desk.Run({output, Results::OverallOnly});
+    EXPECT_THAT(desk.Text(), HasSubstr(shown));
+    if (!existing.empty()) {
+      EXPECT_NE(desk.Files().Get(existing), "earlier");
+    }
+  }
+}
+
 TEST(Placer, WhateverFileCallFailsTheOperatorIsToldAndEachFileIsWhole) {
   for (const bool autoFile : {false, true}) {
     ForEachFileFault([&](const FileFault& fault) {

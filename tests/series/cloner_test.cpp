@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "event/event_file.h"
+#include "event/event_hold.h"
 #include "event/time_columns.h"
 #include "kit/desk.h"
 #include "kit/sample_events.h"
+#include "listing/roster.h"
+#include "placing/placer.h"
+#include "placing/sort_file.h"
+#include "toolkit/storage/files.h"
 
 namespace lapwell::series {
 namespace {
@@ -55,6 +60,11 @@ Files FilesOf(const Desk& desk, const std::string& name) {
   return files;
 }
 
+// A desk with the files of another, as the next program finds them.
+void CopyFiles(const Desk& from, Desk& to) {
+  for (const auto& [path, bytes] : from.Files().AllFiles()) to.Files().Put(path, bytes);
+}
+
 // Answers a box with Continue or Start Over.
 void GiveUp(Desk& desk) { desk.Type(desk.Text().find("Try Again") == std::string::npos ? "<Enter>" : "<Tab><Enter>"); }
 
@@ -65,9 +75,16 @@ Files NewEvent(const std::string& name) {
   return FilesOf(desk, name);
 }
 
+FileTime Modified(Desk& desk, const std::string& name) { return Check(Locate(desk.Disks(), name)).Facts->Modified; }
+
 TEST(Cloner, LaterEventsHaveTheFirstOnesEntrantsWithoutAnyTime) {
   Desk desk;
   PutOrder(desk);
+  const FileTime indexed = FileTime{} + std::chrono::hours(500000);
+  {
+    const File index = Check(FileOpen(desk.Disks(), "EV1.dx1", Access::Read));
+    ASSERT_EQ(desk.Disks().Calls.SetModified(index.Open->Number, indexed), FileCode::Ok);
+  }
   const Files source = FilesOf(desk, "EV1");
   desk.Start(RunCloner, ProgramName::Cloner);
   EXPECT_EQ(desk.StartedProgram, "Lapwell");
@@ -81,6 +98,7 @@ TEST(Cloner, LaterEventsHaveTheFirstOnesEntrantsWithoutAnyTime) {
     EXPECT_EQ(desk.Files().Get(name),
               EntryFileBytes(Relay().Layout, {Entrant("12", "KIM", false), Entrant("7", "LEE", false)}));
     EXPECT_EQ(desk.Files().Get(name + ".dx1"), source.at("/races/EV1.dx1"));
+    EXPECT_EQ(Modified(desk, name + ".dx1"), indexed) << "a copy keeps the date and time of its source";
   }
   EventSettings third = Relay().Settings;
   third.EventName = "Day Three";
@@ -111,6 +129,9 @@ TEST(Cloner, WhatCannotBeCopiedIsExplainedAndLeavesExistingEventsAndTheList) {
   const auto fill = [](const char* pathEnd) {
     return [=](Desk& desk) { desk.Files().Inject({0, FileCall::Write, pathEnd, FileCode::Short, true}); };
   };
+  const auto breakDown = [](FileCall call, const char* pathEnd) {
+    return [=](Desk& desk) { desk.Files().Inject({0, call, pathEnd, FileCode::DeviceFault, true}); };
+  };
   const int width = Relay().Layout.TotalWidth();
   const std::pair<std::function<void(Desk&)>, const char*> cases[] = {
       {remove("/races/EV1.PRE"), "File not found"},
@@ -123,7 +144,12 @@ TEST(Cloner, WhatCannotBeCopiedIsExplainedAndLeavesExistingEventsAndTheList) {
       {put(kList, "2\r\nEV1,\"\",\"\"\r\n/races/ev1,a,b\r\n"), "named twice"},
       {put(kList, "3\r\nEV1,\"\",\"\"\r\nEV2,a,b\r\nNONE\\EV3,a,b\r\n"), "Path not found"},
       {fill(""), "Disk Full"},
-      {fill(".0.EV3.$$$.new"), "Disk may be full"},  // The work file of the copy that is to become EV3.
+      {fill(".0.EV3.$$D.new"), "Disk may be full"},  // The work file of the copy that is to become EV3.
+      // The copies of the index and of the second event's entrants fail as every other step does.
+      {breakDown(FileCall::Read, "EV1.dx1"), "Device I/O Error"},
+      {breakDown(FileCall::Write, ".0.EV2.$$D.dx1.new"), "Device I/O Error"},
+      {breakDown(FileCall::Read, "EV2.$$D"), "Device I/O Error"},
+      {breakDown(FileCall::Write, ".0.EV3.$$D.new"), "Device I/O Error"},
   };
   for (const auto& [spoil, message] : cases) {
     Desk desk;
@@ -195,13 +221,143 @@ TEST(Cloner, NoFailureOrStopMixesAnOldEventWithItsSuccessorOrLeavesHalfAnEvent) 
         }
       }
       Desk again;
-      for (const auto& [path, bytes] : desk.Files().AllFiles()) again.Files().Put(path, bytes);
+      CopyFiles(desk, again);
       if (!again.Files().Get(kList)) again.Files().Put(kList, list);
       again.Start(RunCloner, ProgramName::Cloner);
       EXPECT_EQ(again.StartedProgram, "Lapwell") << fault.After;
       EXPECT_EQ(FilesOf(again, "EV2"), made[0]) << fault.After;
       EXPECT_EQ(FilesOf(again, "EV3"), made[1]) << fault.After;
       EXPECT_FALSE(AnyDraftOrPart(again)) << fault.After;
+      return struck;
+    });
+  }
+}
+
+// The road race SPRING, with three finishers in bib order, whose times the series' events are later given.
+Event Spring() { return RoadRace(); }
+
+std::string Runner(const std::string& bib, const std::string& minutes) {
+  std::string record = MakeRecord(Spring().Layout, {bib, "RUNNER " + bib, "", minutes, minutes.empty() ? "" : "0"});
+  if (!minutes.empty()) TimeColumns(record, Spring());
+  return record;
+}
+
+constexpr const char* kSpringList = "2\r\n\"SPRING\",\"\",\"\"\r\n\"OLD\",\"Day Two\",\"05/02/26\"\r\n";
+
+// OLD, whose bibs 3, 1 and 2 tied and were placed 1, 3, 2 by hand, was then sorted for good by bib, and stopped once
+// its new entry file stood: the renumbered sort file waits as OLD.$$S, and the old one as OLD.$$O, for the next
+// listing to put in place.
+void PutCutShortSort(Desk& desk) {
+  Desk lister;
+  PutEvent(lister.Disks(), "OLD", Spring(), {Runner("3", "25"), Runner("1", "25"), Runner("2", "25")});
+  placing::WriteSortFile(lister.Disks(), "OLD", {{{1}, {3}}, {{2}, {2}}, {{3}, {4}}}, {{2}, {3}, {4}});
+  lister.Shared.FileName = "OLD";
+  lister.Start(listing::RunRoster, ProgramName::Roster);
+  lister.Type("<Tab><Down><Tab><Down><Enter>");
+  lister.Files().Inject({.Only = FileCall::Rename, .PathEnd = "OLD.$$S", .Lasting = true});
+  lister.Type("1<Enter>");
+  lister.Files().Stop(Crash::Killed);
+  ASSERT_TRUE(lister.Files().Get("/races/OLD.$$S") && lister.Files().Get("/races/OLD.$$O"));
+  CopyFiles(lister, desk);
+}
+
+// What final placing gives OLD once a listing has opened it, as place:bib, and whether it offered the sort file.
+using Placing = std::pair<std::string, bool>;
+
+Placing ListThenPlace(const Desk& found) {
+  Desk lister;
+  CopyFiles(found, lister);
+  lister.Shared.FileName = "OLD";
+  lister.Start(listing::RunRoster, ProgramName::Roster);
+  lister.Type("<Enter>");
+  Desk placer;
+  CopyFiles(lister, placer);
+  placer.Shared.FileName = "OLD";
+  placer.Start(placing::RunPlacer, ProgramName::Placer);
+  placer.Type("<Down><Down><Tab><Down><Tab><Tab><Tab><Tab><Enter>");  // Bibs and places, overall.
+  const bool offered = placer.Text().find("Use sort file for placing?") != std::string::npos;
+  if (offered) placer.Type("<Enter>");
+  std::string listed;
+  for (const char c : placer.Files().Get("/races/OLD.TXT").value_or("")) {
+    if (c != '"' && c != ' ' && c != '\r') listed += c == ',' ? ':' : c == '\n' ? ' ' : c;
+  }
+  return {listed, offered};
+}
+
+// The new OLD is timed: 101 in 20 minutes, 102 in 21 and 103 in 22.
+void TimeNewEvent(Desk& desk) {
+  desk.Files().Put("/races/OLD",
+                   EntryFileBytes(Spring().Layout, {Runner("101", "20"), Runner("102", "21"), Runner("103", "22")}));
+}
+
+TEST(Cloner, ANewEventKeepsNothingOfAnOldOnesSortCutShort) {
+  Desk desk;
+  PutCutShortSort(desk);
+  EXPECT_EQ(ListThenPlace(desk), Placing("1:1 2:3 3:2 ", true)) << "as the old event stood";
+
+  PutEvent(desk.Disks(), "SPRING", Spring(), {Runner("101", ""), Runner("102", ""), Runner("103", "")});
+  desk.Files().Put(kList, kSpringList);
+  // A second window that would list or place OLD just before its new description takes its place is kept out.
+  std::optional<ErrorNumber> refused;
+  desk.Files().Meanwhile(FileCall::Rename, "OLD.$$D.PRE", [&] {
+    EventHold other;
+    try {
+      HoldEvent(other, desk.Disks(), "OLD", EventUse::Read);
+    } catch (const Failure& failure) {
+      refused = failure.Number;
+    }
+  });
+  desk.Start(RunCloner, ProgramName::Cloner);
+  ASSERT_EQ(desk.StartedProgram, "Lapwell");
+  EXPECT_EQ(refused, kErrEventInUse);
+  EXPECT_THAT(FilesOf(desk, "OLD."),
+              testing::ElementsAre(testing::Key("/races/OLD.PRE"), testing::Key("/races/OLD.dx1")));
+  TimeNewEvent(desk);
+  EXPECT_EQ(ListThenPlace(desk), Placing("1:101 2:102 3:103 ", false));
+}
+
+// A failure or a stop at any step leaves OLD old or new, and whichever it is, the next listing and final placing give
+// its own places: the old event those of its sort, the new one those of its times. Where a stop left OLD without a
+// description, no program opens it until the series is made again.
+TEST(Cloner, NoFailureOrStopLetsTheNextListingOrPlacingMixAnOldEventsSortWithTheNewOne) {
+  const Placing oldPlaces{"1:1 2:3 3:2 ", true};
+  const Placing newPlaces{"1:101 2:102 3:103 ", false};
+  const auto expectOwnPlaces = [&](Desk& desk, int after) {
+    if (!desk.Files().Get("/races/OLD.PRE")) {
+      Desk again;
+      CopyFiles(desk, again);
+      again.Files().Put(kList, kSpringList);
+      again.Start(RunCloner, ProgramName::Cloner);
+      EXPECT_EQ(again.StartedProgram, "Lapwell") << after;
+      TimeNewEvent(again);
+      EXPECT_EQ(ListThenPlace(again), newPlaces) << after;
+      return;
+    }
+    if (ReadEventFile(desk.Disks(), "OLD").Settings.EventName != "Day Two") {
+      EXPECT_EQ(ListThenPlace(desk), oldPlaces) << after;
+      return;
+    }
+    TimeNewEvent(desk);
+    EXPECT_EQ(ListThenPlace(desk), newPlaces) << after;
+  };
+  for (const std::optional<Crash> crash :
+       {std::optional<Crash>(), std::optional(Crash::Killed), std::optional(Crash::PowerCut)}) {
+    ForEachFileFault([&](const FileFault& fault) {
+      if (fault.Lasting != crash.has_value()) return false;
+      Desk desk;
+      PutCutShortSort(desk);
+      PutEvent(desk.Disks(), "SPRING", Spring(), {Runner("101", ""), Runner("102", ""), Runner("103", "")});
+      desk.Files().Put(kList, kSpringList);
+      desk.Files().Inject(fault);
+      desk.Start(RunCloner, ProgramName::Cloner);
+      const bool struck = desk.Files().FaultStruck();
+      if (crash) {
+        desk.Files().Stop(*crash);
+      } else {
+        while (!desk.Ended()) desk.Type("<Enter>");
+        desk.Files().Heal();
+      }
+      expectOwnPlaces(desk, fault.After);
       return struck;
     });
   }

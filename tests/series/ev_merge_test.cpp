@@ -9,6 +9,7 @@
 #include "event/time_file.h"
 #include "kit/desk.h"
 #include "kit/sample_events.h"
+#include "kit/screen_text.h"
 #include "toolkit/text.h"
 
 namespace lapwell::series {
@@ -250,6 +251,23 @@ std::string Untimed() {
   return desk.Files().Get("/races/EV").value();
 }
 
+// What the screen shows outside the columns of the message boxes, which is nothing when a box stands alone.
+std::string BesideTheBox(const Desk& desk) {
+  std::string beside;
+  for (int row = 1; row <= kScreenRows; ++row) {
+    beside += STRIP(TextAt(desk.Cells(), {row, 1}, 18)) + STRIP(TextAt(desk.Cells(), {row, 62}, 19));
+  }
+  return beside;
+}
+
+// Each line of the box ends at its frame.
+void ExpectWithinTheFrame(const Desk& desk, int firstLine) {
+  for (int row = firstLine; row < firstLine + 4; ++row) {
+    EXPECT_EQ(TextAt(desk.Cells(), {row, 19}, 1), "│") << desk.Text();
+    EXPECT_EQ(TextAt(desk.Cells(), {row, 60}, 2), " │") << desk.Text();
+  }
+}
+
 TEST(EvMerge, AnEventThatCannotBeScoredIsExplainedAndNoFileChanges) {
   const struct {
     std::string File;
@@ -265,14 +283,14 @@ TEST(EvMerge, AnEventThatCannotBeScoredIsExplainedAndNoFileChanges) {
       {"EV2", "", {"Data File of race #2.", "File: EV2"}},
       {"EV2", Spoilt("EV2", 1, 1), {"Data File of race #2."}},
       {"EV2", Spoilt("EV2", 8, 4.5), {"Main Data File of race #2", "missing or corrupted"}},
-      {"EV2", std::nullopt, {"Main Data File of race #2", "can't be found.", "File: EV2"}},
+      {"EV2", std::nullopt, {"Main Data File of race #2", "can't be found.", "File: ev2"}},
       {"EV2", Untimed(), {"Nobody in race #2 has a final", "File: EV2"}},
       {"EV2.TM1", UnmergedTime(21), {"Typed times of race #2 have not", "  21  ", "File: EV2", "Go Back"}},
       {"EV2.dx1", IndexOfTwo(), {"index file of race #2 lacks"}},
       {"EV1", std::nullopt, {"File not found"}},
-      {"EV2.PRE", std::nullopt, {"Information file of", "race #2 can't be found.", "File: EV2"}},
-      {"EV3.PRE", "1,", {"Preliminary Information file corrupted"}},
-      {"EV3.dx1", std::nullopt, {"index file of race #3 is", "re-indexing.", "File: EV3"}},
+      {"EV2.PRE", std::nullopt, {"Information file of", "race #2 can't be found.", "File: ev2.PRE"}},
+      {"EV3.PRE", "1,", {"Information file of", "race #3 is corrupted.", "File: EV3.PRE"}},
+      {"EV3.dx1", std::nullopt, {"index file of race #3 is", "re-indexing.", "File: EV3.dx1"}},
   };
   for (const auto& [file, bytes, shown] : cases) {
     Desk desk;
@@ -283,12 +301,64 @@ TEST(EvMerge, AnEventThatCannotBeScoredIsExplainedAndNoFileChanges) {
     OpenOptions(desk);
     desk.Type(kToTxt + "<Enter>");
     for (const std::string& text : shown) EXPECT_THAT(desk.Text(), HasSubstr(text)) << file;
+    EXPECT_EQ(BesideTheBox(desk), "") << file;
     desk.Type("<Enter>");
     EXPECT_THAT(desk.Text(), HasSubstr(kFileDialog));
     EXPECT_EQ(desk.Cursor().At.Row, 8);
     auto after = desk.Files().AllFiles();
     after.erase("/races/EV1.STG");
     EXPECT_EQ(after, before);
+  }
+}
+
+// The second event is typed as ev2.pre, and is EV2 on the disk.
+TEST(EvMerge, ABoxAboutALaterEventNamesItsFileAsTheDiskSpellsItWithinTheFrame) {
+  const std::string longName = "LongEventName_abcdefghijklmnopqrstuvwxyz";
+  const struct {
+    std::string File;
+    std::optional<std::string> Bytes;
+    std::vector<std::string> Shown;
+    std::string Files = "EV1<Tab>ev2.pre<Tab><Tab>EV3";
+  } cases[] = {
+      {"EV2.PRE", "1,", {"race #2 is corrupted.", "File: EV2.PRE"}},
+      {"EV2.dx1", "damaged", {"index file of race #2 is", "File: EV2.dx1"}},
+      {longName + ".PRE", "1,", {"race #2", "File: ..." + longName.substr(16) + ".PRE"}, "EV1<Tab>" + longName},
+  };
+  for (const auto& [file, bytes, shown, files] : cases) {
+    SCOPED_TRACE(file);
+    Desk desk;
+    PutSeries(desk);
+    std::ignore = desk.Files().Remove("/races/" + file);
+    if (bytes) desk.Files().Put("/races/" + file, *bytes);
+    OpenOptions(desk, files);
+    desk.Type(kToTxt + "<Enter>");
+    for (const std::string& text : shown) EXPECT_THAT(desk.Text(), HasSubstr(text));
+    EXPECT_EQ(BesideTheBox(desk), "");
+    ExpectWithinTheFrame(desk, 17);
+    desk.Type("<Enter>");
+    EXPECT_THAT(desk.Text(), HasSubstr(kFileDialog)) << "in one box";
+  }
+}
+
+// Scoring only reads, so whatever call fails can be tried again, and the series is then scored as if it had not.
+TEST(EvMerge, AFailedCallWhileCombiningIsToldOnItsOwnAndCanBeTriedAgain) {
+  const std::pair<FileFault, std::vector<std::string>> cases[] = {
+      {{.Only = FileCall::Open, .PathEnd = "EV2.dx1"}, {"Unable to open the index file", "race #2", "File: EV2.dx1"}},
+      {{.Only = FileCall::Read, .PathEnd = "/EV2"}, {"Device I/O Error"}},
+      {{.Only = FileCall::Read, .PathEnd = "EV3.PRE"}, {"Device I/O Error"}},
+  };
+  for (const auto& [fault, shown] : cases) {
+    SCOPED_TRACE(fault.PathEnd);
+    Desk desk;
+    PutSeries(desk);
+    OpenOptions(desk);
+    desk.Files().Inject(fault);
+    desk.Type(kToTxt + "<Enter>");
+    for (const std::string& text : shown) EXPECT_THAT(desk.Text(), HasSubstr(text));
+    EXPECT_EQ(BesideTheBox(desk), "");
+    ExpectWithinTheFrame(desk, 12);
+    desk.Type("<Enter>");
+    EXPECT_EQ(PlacesInTxt(desk), "1#7 2 3 4#4 1#7 1 2 3#4 ");
   }
 }
 
@@ -373,6 +443,25 @@ TEST(EvMerge, CreationAsksBeforeItReplacesAndHandsClonerItsList) {
   desk.Files().Put("/races/LWCOPY.TMP", "3\r\n\"TOUR\\EV1\",\"\",\"\"\r\n\"TOU");
   Start(desk, ProgCode::BackFromSeries);
   EXPECT_THAT(desk.Text(), AllOf(HasSubstr("FILE CREATION"), HasSubstr(" EV1 ")));
+}
+
+// The name of the second event is cut at its start where it would run off the screen or over the frame of the box.
+TEST(EvMerge, ALongNameOrFolderStaysWithinTheScreenAndTheBoxWhileEventsAreMade) {
+  const std::string folder = "races of the " + std::string(60, 'x');
+  for (const std::string name : {"EV2", "SpringRaceAtTheHill2026"}) {
+    SCOPED_TRACE(name);
+    Desk desk;
+    desk.Shared.DirName = folder + "\\";
+    desk.Files().Put("/races/" + folder + "/" + name + ".tm1", "times");
+    Start(desk);
+    desk.Type("<Down><Enter>EV1<Tab>" + name + "<Enter>");
+    const std::string path = UpCase(folder + "\\" + name);
+    EXPECT_EQ(desk.Row(25), " Existing file: ..." + path.substr(path.size() - 60));
+    desk.Type("<Tab><Enter>");
+    EXPECT_THAT(desk.Row(14),
+                HasSubstr(name.size() > 15 ? "file:  ..." + UpCase(name).substr(name.size() - 12) : "file:  " + name));
+    EXPECT_EQ(TextAt(desk.Cells(), {14, 74}, 2), " ║");
+  }
 }
 
 }  // namespace

@@ -248,7 +248,7 @@ TEST(PathPick, ListsNoDraft) {
     const std::string draft = DraftName("/races/C2");
     for (const std::string& file : {draft, BibIndexName(draft, 1), EventFileName(draft)}) desk.Files().Put(file, "");
     Open(desk, keys);
-    EXPECT_THAT(desk.Text(), Not(HasSubstr("$$$"))) << keys;
+    EXPECT_THAT(desk.Text(), Not(HasSubstr("C2.$"))) << keys;
     EXPECT_THAT(desk.Text(), HasSubstr("EV1.")) << keys;
   }
   Desk desk;

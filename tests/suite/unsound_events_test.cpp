@@ -130,5 +130,33 @@ TEST_F(UnsoundEvents, ASeriesThatCannotBeCompletedLeavesNoHalfEvent) {
   EXPECT_EQ(races_.Get("EV2.dx1"), races_.Get("SPRING.dx1"));
 }
 
+// OLD was placed by hand and then sorted for good, and that sort stopped before it could put its renumbered sort file
+// in place. A series that makes OLD anew leaves none of that, so the new event is placed on its own times.
+TEST_F(UnsoundEvents, ASeriesMadeOverAnEventWhoseSortWasCutShortTakesNoneOfItsPlaces) {
+  for (const std::string_view end : {"", ".PRE", ".dx1"})
+    races_.Put("OLD" + std::string(end), races_.Get("SPRING" + std::string(end)));
+  races_.Put("OLD.$$S", "   12      24      33   ");
+  races_.Put("OLD.$$O", "   13      22      34   ");
+  Type("m<Down><Enter>SPRING<Tab>OLD<Enter>", "Existing file:");
+  Type("<Tab><Enter>", "Type in the name and date");
+  Type("Two<Enter>", "Use UP & DOWN arrow keys");
+  EXPECT_THAT(FileNames(), AllOf(Not(testing::Contains("OLD.$$S")), Not(testing::Contains("OLD.$$O"))));
+
+  Type(
+      "nOLD<Enter>s<Down><Enter><Enter>101<Enter><Enter>2000.00102<Enter><Enter>2100.00103<Enter><Enter>2200.00"
+      "<Esc><Enter>n",
+      "Enter file name:");
+  Type("<Esc>lOLD<Enter>", "Number of Entries Listed");
+  Type("<Enter><Enter>", "Use UP & DOWN arrow keys");
+  window_.Type("fOLD<Enter><Tab><Down><Enter>");  // Overall only.
+  window_.AwaitThat("the results or the sort file's question", [&] {
+    return window_.Text().find("To continue, press <ENTER>") != std::string::npos ||
+           window_.Text().find("Use sort file") != std::string::npos;
+  });
+  EXPECT_THAT(window_.Text(), Not(HasSubstr("Use sort file")));
+  EXPECT_THAT(window_.Text(), testing::ContainsRegex(
+                                  "1 +101 +Ana Ruiz +20:00.*2 +102 +Ben Okafor +21:00.*3 +103 +Chloe Martin +22:00"));
+}
+
 }  // namespace
 }  // namespace lapwell
