@@ -5,6 +5,7 @@
 #include "forms/columns.h"
 #include "forms/filing.h"
 #include "forms/status.h"
+#include "forms/times_follow.h"
 #include "grid/grid_index.h"
 #include "grid/movement.h"
 #include "grid/opening_dialogs.h"
@@ -26,6 +27,7 @@ std::optional<Editor> LoadTimes(Program& program, Habits& habits, const Event& e
 std::optional<Editor> LoadEntrants(Program& program, Habits& habits, const Event& event, const GridChoice& choice) {
   const std::string& fileName = program.Shared.FileName;
   OpenedEntryFile opened = OpenEntryFile(program.Disks, fileName, event.Layout.TotalWidth());
+  opened.Pages.WatchTimes(event);
   Sheet sheet{fileName, event, choice, WorkingFileSetup(event, choice), GridRows(std::move(opened.Pages))};
   std::optional<IndexBlock> index = OpenGridIndex(program, sheet, opened.IsNew);
   if (!index) return std::nullopt;
@@ -37,10 +39,26 @@ std::optional<Editor> LoadEntrants(Program& program, Habits& habits, const Event
 
 Progress StartSaving(Editor& editor) { return StartProgress(editor.Program.Console, "  SAVING: "); }
 
+// The entrants are safe by now, and what their times owe the time files is marked, so a time file that cannot follow
+// them may not keep the operator from going on: the next program that opens the event pays the mark.
+void FollowEntrantTimes(Editor& editor) {
+  Program& program = editor.Program;
+  for (;;) {
+    try {
+      PayTimesOwed(program.Disks, editor.Sheet.FileName, editor.Sheet.Event);
+      return;
+    } catch (const Failure& failure) {
+      BlankStatusLine(program.Console);
+      if (!TimeFilesFollowLater(program.Reporter, failure.Number, "entrants")) return;
+    }
+  }
+}
+
 void SaveEntrants(Editor& editor) {
   StartSaving(editor);
   editor.Sheet.Rows.Entries().Save();
   BlankStatusLine(editor.Program.Console);
+  FollowEntrantTimes(editor);
 }
 
 void ShowNotFoundList(Program& program, const NotFoundList& bibs) {
@@ -90,13 +108,13 @@ bool SaveTypedTimes(Editor& editor) {
   const TimeFile times = sheet.Rows.Times(sheet.Choice.BibColumn);
   if (!times.Rows.empty() && !Check(FileExists(program.Disks, sheet.FileName))) {
     // Nobody can be given a time yet, and nothing typed may be held up by that.
-    WriteTimeFile(program.Disks, sheet.FileName, id, times);
+    WriteTypedTimes(program.Disks, sheet.FileName, id, times);
     TimesKeptBox(program.Reporter);
     return true;
   }
   if (!editor.Index) {
     // The times come first: they must not depend on an index that may fail again.
-    WriteTimeFile(program.Disks, sheet.FileName, id, times);
+    WriteTypedTimes(program.Disks, sheet.FileName, id, times);
     ReopenIndex(editor);
     if (!editor.Index) return false;
   }
@@ -143,7 +161,7 @@ void KeepTypedTimes(Editor& editor) {
     if (at == times.Rows.size()) times.Rows.emplace_back();
     times.Rows[at] = UnpackTimeRow(text, kind);
   }
-  WriteTimeFile(editor.Program.Disks, sheet.FileName, sheet.Choice.TimeFile(), times);
+  WriteTypedTimes(editor.Program.Disks, sheet.FileName, sheet.Choice.TimeFile(), times);
 }
 
 void Reindex(Editor& editor) {

@@ -1,0 +1,20 @@
+#include "forms/times_follow.h"
+
+#include <algorithm>
+
+#include "toolkit/screen/console.h"
+#include "toolkit/text.h"
+
+namespace lapwell {
+
+bool TimeFilesFollowLater(const Reporter& reporter, ErrorNumber number, std::string_view saved) {
+  const MessageLines& reason = LookUpError(reporter.Variant, number).Lines;
+  const auto first = std::ranges::find_if(reason, [](const std::string& line) { return !IsBlank(line); });
+  Bell(reporter.Console);
+  return !ChoiceBox(reporter,
+                    {first == reason.end() ? "" : *first, "  The " + std::string(saved) + " are saved. Their times",
+                     "  reach the time file once it can,", "  or when the event next opens."},
+                    {"Try Again", 25}, {"Continue", 42});
+}
+
+}  // namespace lapwell
