@@ -5,7 +5,6 @@
 #include "entry/bib_upkeep.h"
 #include "errors/error_boxes.h"
 #include "event/time_columns.h"
-#include "event/times_owed.h"
 #include "forms/entry_messages.h"
 #include "forms/status.h"
 #include "forms/times_follow.h"
@@ -47,24 +46,9 @@ void SavePagesAndIndex(CardEntry& entry) {
   if (event.Index) CheckIndex(entry, IndexCommit(*event.Index));
 }
 
-// The cards are safe by now, and the mark of what their times owe the time files is on the disk, so a time file that
-// cannot follow them may not keep the operator from going on: the next program that opens the event pays the mark.
-void FollowCardTimes(CardEntry& entry) {
-  const LoadedEvent& event = *entry.Event;
-  for (;;) {
-    try {
-      PayTimesOwed(entry.Program.Disks, event.FileName, event);
-      return;
-    } catch (const Failure& failure) {
-      BlankStatusLine(entry.Program.Console);
-      if (!TimeFilesFollowLater(entry.Program.Reporter, failure.Number, "cards")) return;
-    }
-  }
-}
-
 void SavePagesThenIndex(CardEntry& entry) {
   SavePagesAndIndex(entry);
-  FollowCardTimes(entry);
+  FollowSavedTimes(entry.Program, entry.Event->FileName, *entry.Event, "cards");
 }
 
 bool OpenIndex(Program& program, LoadedEvent& event) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "event/times_owed.h"
+#include "forms/status.h"
 #include "toolkit/screen/console.h"
 #include "toolkit/text.h"
 
@@ -15,6 +17,18 @@ bool TimeFilesFollowLater(const Reporter& reporter, ErrorNumber number, std::str
                     {first == reason.end() ? "" : *first, "  The " + std::string(saved) + " are saved. Their times",
                      "  reach the time file once it can,", "  or when the event next opens."},
                     {"Try Again", 25}, {"Continue", 42});
+}
+
+void FollowSavedTimes(Program& program, std::string_view fileName, const Event& event, std::string_view saved) {
+  for (;;) {
+    try {
+      PayTimesOwed(program.Disks, fileName, event);
+      return;
+    } catch (const Failure& failure) {
+      BlankStatusLine(program.Console);
+      if (!TimeFilesFollowLater(program.Reporter, failure.Number, saved)) return;
+    }
+  }
 }
 
 }  // namespace lapwell

@@ -39,26 +39,11 @@ std::optional<Editor> LoadEntrants(Program& program, Habits& habits, const Event
 
 Progress StartSaving(Editor& editor) { return StartProgress(editor.Program.Console, "  SAVING: "); }
 
-// The entrants are safe by now, and what their times owe the time files is marked, so a time file that cannot follow
-// them may not keep the operator from going on: the next program that opens the event pays the mark.
-void FollowEntrantTimes(Editor& editor) {
-  Program& program = editor.Program;
-  for (;;) {
-    try {
-      PayTimesOwed(program.Disks, editor.Sheet.FileName, editor.Sheet.Event);
-      return;
-    } catch (const Failure& failure) {
-      BlankStatusLine(program.Console);
-      if (!TimeFilesFollowLater(program.Reporter, failure.Number, "entrants")) return;
-    }
-  }
-}
-
 void SaveEntrants(Editor& editor) {
   StartSaving(editor);
   editor.Sheet.Rows.Entries().Save();
   BlankStatusLine(editor.Program.Console);
-  FollowEntrantTimes(editor);
+  FollowSavedTimes(editor.Program, editor.Sheet.FileName, editor.Sheet.Event, "entrants");
 }
 
 void ShowNotFoundList(Program& program, const NotFoundList& bibs) {

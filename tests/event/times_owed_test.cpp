@@ -97,7 +97,7 @@ struct Finish {
     return times;
   }
 
-  std::string FinalOf(int bib) {
+  std::string FinalOf(int bib) const {
     const EntryFile entries = ReadEntryFile(Now->Disks(), "EV1", Event.Layout.TotalWidth());
     for (RecordNumber record = kFirstEntrant; record <= entries.LastRecord(); ++record) {
       if (BibOf(entries.Record(record), Event.Layout.Nth(ColumnKind::Bib, 1)) != Bib{bib}) continue;
@@ -111,7 +111,7 @@ struct Finish {
   }
 
   // The last row of bib 1 in each file, which decides, holds the time that its entrant has: no save gives another.
-  void ExpectRowsOfFirstKeepItsTime(const std::string& trace) {
+  void ExpectRowsOfFirstKeepItsTime(const std::string& trace) const {
     const EntryFile entries = ReadEntryFile(Now->Disks(), "EV1", Event.Layout.TotalWidth());
     const Column group{.ColWidth = kTimeGroupWidth, .Offset = Event.Layout.Nth(ColumnKind::Hours, 1).Offset};
     const Hundredths held = ValueOfTime(FieldOf(entries.Record({2}), group));
