@@ -49,6 +49,9 @@ struct TimesOwed {
   bool operator==(const TimesOwed&) const = default;
 };
 
+// The mark's name as a path of the event's, for deleting it with the event's other files.
+std::string TimesOwedName(std::string_view fileName);
+
 // Nothing when the event has no mark. A damaged one raises kErrFileCorrupt, a failed file call 200 + its code.
 std::optional<TimesOwed> ReadTimesOwed(const Disks& disks, std::string_view fileName);
 

@@ -8,6 +8,7 @@
 #include "event/entry_file.h"
 #include "event/event_file.h"
 #include "event/time_file.h"
+#include "event/times_owed.h"
 #include "forms/filing.h"
 #include "platform/code_page.h"
 #include "toolkit/failure.h"
@@ -41,14 +42,15 @@ std::optional<ColumnLayout> DescribedLayout(const Disks& disks, std::string_view
 
 // Every file that another program would take for the event's own, in an order in which any of them that are left still
 // fit together: a cut-short sort's work files in the order in which the listing puts that sort right, then the sort
-// file, the times and the indexes, and the entrants last. An event has a bib column, and a time file of each kind, at
-// most for each time group. Result files are the operator's.
+// file, what the times owe, the times and the indexes, and the entrants last. An event has a bib column, and a time
+// file of each kind, at most for each time group. Result files are the operator's.
 std::vector<std::string> DataFileNames(std::string_view fileName) {
   std::vector<std::string> names;
   for (const SortWork work : {SortWork::NewSortFile, SortWork::OldSortFile, SortWork::NewEntries}) {
     names.push_back(SortWorkName(fileName, work));
   }
   names.push_back(SortFileName(fileName));
+  names.push_back(TimesOwedName(fileName));
   for (const TimeFileKind kind : {TimeFileKind::Regular, TimeFileKind::AutoPlacing}) {
     for (int group = 1; group <= kMaxTimeGroups; ++group) names.push_back(TimeFileName(fileName, {kind, group}));
   }
