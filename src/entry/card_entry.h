@@ -3,7 +3,6 @@
 
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "entry/card_form.h"
@@ -31,14 +30,6 @@ struct Card {
   bool Changed = false;  // The cursor has left a field that is, or was, not blank.
 };
 
-// A time group that a card has cleared, or given a time, as the card stood then. The time files follow once the cards
-// are saved.
-struct CardTime {
-  RecordNumber Record;
-  int TimeNumber = 1;
-  std::string Card;
-};
-
 // Each load makes this anew. Fields count from 0.
 struct LoadedEvent : Event {
   std::string FileName;
@@ -50,10 +41,7 @@ struct LoadedEvent : Event {
   entry::Card Card;
   int Field = 0;
   JumpSettings Jump;
-  int LastSearchField = -1;         // Of the last hit in UPDATE mode.
-  std::vector<CardTime> CardTimes;  // Since the last save.
-  // The records changed since the last save, as they were saved: the bibs of their time file rows.
-  std::unordered_map<int, std::string> AsSaved;
+  int LastSearchField = -1;  // Of the last hit in UPDATE mode.
 
   const Column& BibField() const { return Layout.Nth(ColumnKind::Bib, 1); }
   bool CardIsInUse() const { return Card.Record <= Pages.EntryCount(); }

@@ -1,14 +1,13 @@
 #include "entry/card_store.h"
 
-#include <set>
 #include <tuple>
 
 #include "entry/bib_upkeep.h"
 #include "errors/error_boxes.h"
-#include "event/save_times.h"
 #include "event/time_columns.h"
 #include "forms/entry_messages.h"
 #include "forms/status.h"
+#include "forms/times_follow.h"
 #include "toolkit/storage/file_search.h"
 #include "toolkit/text.h"
 
@@ -29,59 +28,9 @@ bool KeepsIndex(const CardEntry& entry) {
   return entry.Event->Index && entry.BibCheckLevel != BibCheckLevel::NothingAtAll;
 }
 
-Column TimeGroup(const ColumnLayout& layout, int timeNumber) {
-  return {.ColWidth = kTimeGroupWidth, .Offset = layout.Nth(ColumnKind::Hours, timeNumber).Offset};
-}
-
-bool SameBibs(std::string_view record, std::string_view other, const ColumnLayout& layout) {
-  for (int leg = 1; layout.Find(ColumnKind::Bib, leg); ++leg) {
-    if (BibOf(record, layout.Nth(ColumnKind::Bib, leg)) != BibOf(other, layout.Nth(ColumnKind::Bib, leg))) return false;
-  }
-  return true;
-}
-
-// A time that a card clears or gives would otherwise be undone by the next save of its time file. A card that has
-// taken another bib since the last save had a time that it clears from its old bib's rows: the new bib's rows hold
-// typed times that were never on the card, and stay for the entrant to have.
-void NoteCardTimes(LoadedEvent& event) {
-  const Card& card = event.Card;
-  const std::string_view stored = event.Pages.Record(card.Record);
-  if (stored.size() < card.Text.size()) return;  // Never typed into.
-  const std::string& asSaved = event.AsSaved.try_emplace(card.Record.Value, stored).first->second;
-  const bool sameBibs = SameBibs(asSaved, card.Text, event.Layout);
-  for (int timeNumber = 1; event.Layout.Find(ColumnKind::Hours, timeNumber); ++timeNumber) {
-    const Column group = TimeGroup(event.Layout, timeNumber);
-    const bool cleared = IsBlank(FieldOf(card.Text, group));
-    if (IsBlank(FieldOf(stored, group)) != cleared && (sameBibs || !cleared)) {
-      event.CardTimes.push_back({card.Record, timeNumber, card.Text});
-    }
-  }
-}
-
-// The cards go first, so that a stop in between leaves times that the placing programs name, and no time is gone
-// from its time file while its entrant still has it. What fails here is tried again by the next save.
-void FollowCardTimes(const Disks& disks, LoadedEvent& event) {
-  std::set<int> timeNumbers;
-  for (const CardTime& changed : event.CardTimes) timeNumbers.insert(changed.TimeNumber);
-  for (const int timeNumber : timeNumbers) {
-    const Column group = TimeGroup(event.Layout, timeNumber);
-    std::vector<std::string> entrants;
-    for (const CardTime& changed : event.CardTimes) {
-      if (changed.TimeNumber != timeNumber || changed.Record > event.Pages.EntryCount()) continue;
-      // Only while the card stands as it was: a time cleared and typed again before the save changed nothing.
-      std::string saved = event.Pages.Peek(changed.Record);
-      const bool asChanged = IsBlank(FieldOf(saved, group)) == IsBlank(FieldOf(changed.Card, group));
-      if (asChanged && SameBibs(saved, changed.Card, event.Layout)) entrants.push_back(std::move(saved));
-    }
-    if (!entrants.empty()) FollowCards(disks, event.FileName, event, timeNumber, entrants);
-  }
-  event.CardTimes.clear();
-}
-
 // Every change of a page comes through here, so the index knows of a bib before any save can carry it to the disk.
 void PackCard(CardEntry& entry) {
   LoadedEvent& event = *entry.Event;
-  NoteCardTimes(event);
   const Card& card = event.Card;
   const Bib packedBib = BibOf(event.Pages.Record(card.Record), event.BibField());
   if (KeepsIndex(entry)) {
@@ -94,27 +43,12 @@ void SavePagesAndIndex(CardEntry& entry) {
   LoadedEvent& event = *entry.Event;
   event.Pages.Save();
   event.Unsaved = false;
-  event.AsSaved.clear();
   if (event.Index) CheckIndex(entry, IndexCommit(*event.Index));
 }
 
 void SavePagesThenIndex(CardEntry& entry) {
   SavePagesAndIndex(entry);
-  FollowCardTimes(entry.Program.Disks, *entry.Event);
-}
-
-// The cards are safe by now, so a time file that cannot follow them may not keep the operator from leaving. The
-// placing programs then name the time that it still holds.
-void FollowCardTimesOrLetGo(CardEntry& entry) {
-  for (;;) {
-    try {
-      FollowCardTimes(entry.Program.Disks, *entry.Event);
-      return;
-    } catch (const Failure& failure) {
-      BlankStatusLine(entry.Program.Console);
-      if (ShowError(entry.Program.Reporter, failure.Number) != RetryChoice::TryAgain) return;
-    }
-  }
+  FollowSavedTimes(entry.Program, entry.Event->FileName, *entry.Event, "cards");
 }
 
 bool OpenIndex(Program& program, LoadedEvent& event) {
@@ -193,12 +127,6 @@ void EraseCard(CardEntry& entry) {
 
 void SaveCards(CardEntry& entry) {
   SavePagesThenIndex(entry);
-  RemakeLostIndex(entry.Program, *entry.Event);
-}
-
-void SaveCardsToLeave(CardEntry& entry) {
-  SavePagesAndIndex(entry);
-  FollowCardTimesOrLetGo(entry);
   RemakeLostIndex(entry.Program, *entry.Event);
 }
 

@@ -20,11 +20,9 @@ void StoreCard(CardEntry& entry);
 // Blanks the card. The last one is no longer counted.
 void EraseCard(CardEntry& entry);
 
+// Once the cards are saved, a time file that cannot follow their times is told, with Try Again, and then left for the
+// next program that opens the event.
 void SaveCards(CardEntry& entry);
-
-// As SaveCards, for leaving the cards: once they are saved, a time file that cannot follow them is told, with Try
-// Again, and then left as it is.
-void SaveCardsToLeave(CardEntry& entry);
 
 // Saves, and makes the index of that leg's bibs anew.
 void SaveAndReindex(CardEntry& entry, int bibColumn);

@@ -106,7 +106,7 @@ CardStep ShowHelp(CardEntry& entry) {
 // An event without entrants is not kept for Cancel to go back to. It needs saving only when its last one was erased.
 CardStep OpenFile(CardEntry& entry) {
   const bool hasEntrants = entry.Event->Pages.EntryCount() >= kFirstEntrant;
-  if (hasEntrants || entry.Event->Unsaved) SaveCardsToLeave(entry);
+  if (hasEntrants || entry.Event->Unsaved) SaveCards(entry);
   CloseCardIndex(entry);
   if (!hasEntrants) entry.Event.reset();
   return AskFile;
@@ -120,7 +120,7 @@ CardStep SaveAndContinue(CardEntry& entry) {
 }
 
 CardStep SaveAndExit(CardEntry& entry) {
-  SaveCardsToLeave(entry);
+  SaveCards(entry);
   CloseCardIndex(entry);
   return kToMainMenu;
 }

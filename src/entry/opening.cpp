@@ -8,6 +8,7 @@
 #include "entry/steps.h"
 #include "event/event_file.h"
 #include "event/event_hold.h"
+#include "event/times_owed.h"
 #include "forms/entry_messages.h"
 #include "forms/filing.h"
 #include "forms/questions.h"
@@ -72,7 +73,9 @@ CardStep LoadEvent(CardEntry& entry) {
   HoldEvent(entry.Hold, program.Disks, entry.WorkingName, EventUse::Change);
   const Event described = ReadDescription(program.Disks, entry.WorkingName);
   program.Shared.FileName = entry.WorkingName;
+  PayTimesOwed(program.Disks, entry.WorkingName, described);
   OpenedEntryFile file = OpenEntryFile(program.Disks, entry.WorkingName, described.Layout.TotalWidth());
+  file.Pages.WatchTimes(described);
   LoadedEvent event{described, entry.WorkingName, program.Shared.DirName, LayOutCard(described), std::move(file.Pages)};
   if (!OpenCardIndex(program, event, file.IsNew)) return StartOver;
   event.Card = ReadCard(event, OpeningRecord(event.Pages.EntryCount()));
@@ -93,6 +96,7 @@ CardStep BackToEvent(CardEntry& entry) {
   program.Shared.FileName = entry.WorkingName = event.FileName;
   program.Shared.DirName = event.DirName;
   HoldEvent(entry.Hold, program.Disks, event.FileName, EventUse::Change);
+  PayTimesOwed(program.Disks, event.FileName, event);
   if (!OpenCardIndex(program, event, false)) return StartOver;
   DrawForm(program.Console, event, entry.EntryMode);
   return ShowCardAgain;

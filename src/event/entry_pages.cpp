@@ -70,6 +70,7 @@ void EntryPages::Insert(RecordNumber record, std::string_view text) {
   const int slot = HoldToEnd(record);
   RecInsert(records_, slot, records_.Count());
   RecPut(records_, slot, copy);
+  if (times_) times_->Insert(record);
   ++entryCount_;
   changed_ = moved_ = true;
 }
@@ -78,11 +79,17 @@ void EntryPages::Delete(RecordNumber record) {
   if (record > entryCount_) Raise(kErrOutOfRange);
   const int slot = HoldToEnd(record);
   RecDelete(records_, slot, records_.Count());
+  if (times_) times_->Delete(record);
   entryCount_ = entryCount_ - 1;
   changed_ = moved_ = true;
 }
 
 void EntryPages::Save() {
+  if (times_) {
+    const Stretch unsaved = Unsaved();
+    OweTimes(*disks_, fileName_, times_->Owed(unsaved.First, unsaved.Bytes));
+    times_->Keep(unsaved.First, unsaved.Bytes);
+  }
   // Stopped half-way, a write in place would lose a moved record, or leave a new file without its header.
   if (moved_ || storedCount_ < kHeaderRecord) {
     SaveWhole();
@@ -92,6 +99,11 @@ void EntryPages::Save() {
   storedCount_ = entryCount_;
   changed_ = moved_ = false;
   if (records_.Count() > recordsPerPage_) records_.Bytes.resize(SizeOf({1}, {recordsPerPage_}));
+}
+
+void EntryPages::WatchTimes(const Event& event) {
+  const EntryFile entries = ReadEntryFile(*disks_, fileName_, records_.RecordLength);
+  times_ = std::make_shared<SavedTimes>(event, entries);
 }
 
 // The number of bytes in records `first` to `last`.

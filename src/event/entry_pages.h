@@ -5,10 +5,12 @@
 // 200 + its code, a short write kErrDiskFull and a short read kErrShortRead.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "event/entry_file.h"
+#include "event/saved_times.h"
 
 namespace lapwell {
 
@@ -59,6 +61,10 @@ class EntryPages {
   // Makes all changes survive a power cut, the records before the header that counts them. The page stays held.
   void Save();
 
+  // From now on, each save first marks what the times that it changes, clears or gives owe the time files, and leaves
+  // the mark for PayTimesOwed. Reads the whole file.
+  void WatchTimes(const Event& event);
+
  private:
   struct Stretch {
     RecordNumber First;
@@ -82,6 +88,7 @@ class EntryPages {
   RecordBlock records_;  // The page and, from a move until it is saved, all that follows it.
   bool changed_ = false;
   bool moved_ = false;
+  std::shared_ptr<SavedTimes> times_;  // Shared by copies, which stand for the same file.
 };
 
 struct OpenedEntryFile {

@@ -1,6 +1,6 @@
 #include "event/save_times.h"
 
-#include <unordered_map>
+#include <unordered_set>
 
 #include "event/time_columns.h"
 #include "toolkit/failure.h"
@@ -34,40 +34,41 @@ NotFoundList MergeTimes(EntryFile& entries, const Event& event, IndexBlock& inde
   return notFound;
 }
 
-NotFoundList SaveTimes(const Disks& disks, std::string_view fileName, const Event& event, IndexBlock& index,
-                       TimeFileId id, const TimeFile& times, const Progress& progress) {
-  WriteTimeFile(disks, fileName, id, times);
-  if (times.Rows.empty()) return {};
+namespace {
 
-  EntryFile entries = ReadEntryFile(disks, fileName, event.Layout.TotalWidth());
-  NotFoundList notFound = MergeTimes(entries, event, index, times, id.TimeNumber, progress);
-  if (entries.HasEntrant(kFirstEntrant)) Check(WriteEntryFile(disks, fileName, std::move(entries)));
-  return notFound;
+TimesOwed GoneRows(const Disks& disks, std::string_view fileName, TimeFileId id, const TimeFile& times) {
+  TimesOwed gone;
+  const std::optional<TimeFile> before = ReadTimeFile(disks, fileName, id);
+  if (!before || before->BibColumn != times.BibColumn) return gone;
+  std::unordered_set<int> kept;
+  for (const TimeRow& row : times.Rows) kept.insert(row.Bib().Value);
+  std::unordered_set<int> named;
+  for (auto row = before->Rows.rbegin(); row != before->Rows.rend(); ++row) {
+    const Bib bib = row->Bib();
+    if (bib == Bib{} || kept.contains(bib.Value) || !named.insert(bib.Value).second) continue;
+    gone.Gone.push_back({id.TimeNumber, before->BibColumn, bib, row->Time});
+  }
+  return gone;
 }
 
-void FollowCards(const Disks& disks, std::string_view fileName, const Event& event, int timeNumber,
-                 std::span<const std::string> entrants) {
-  const Column timeField{.ColWidth = kTimeGroupWidth, .Offset = event.Layout.Nth(ColumnKind::Hours, timeNumber).Offset};
-  for (const TimeFileKind kind : {TimeFileKind::Regular, TimeFileKind::AutoPlacing}) {
-    std::optional<TimeFile> times = ReadTimeFile(disks, fileName, {kind, timeNumber});
-    if (!times) continue;
-    const std::optional<int> bibAt = event.Layout.Find(ColumnKind::Bib, times->BibColumn);
-    if (!bibAt) continue;
-    std::unordered_map<int, std::string_view> cardTimes;
-    for (const std::string& entrant : entrants) {
-      cardTimes.insert_or_assign(BibOf(entrant, event.Layout.Columns[*bibAt]).Value, FieldOf(entrant, timeField));
-    }
-    cardTimes.erase(Bib{}.Value);
+}  // namespace
 
-    bool changed = false;
-    for (TimeRow& row : times->Rows) {
-      const auto card = cardTimes.find(row.Bib().Value);
-      if (card == cardTimes.end() || IsBlank(card->second) == IsBlank(row.Time)) continue;
-      row.Time = card->second;
-      changed = true;
-    }
-    if (changed) WriteTimeFile(disks, fileName, {kind, timeNumber}, *times);
+void WriteTypedTimes(const Disks& disks, std::string_view fileName, TimeFileId id, const TimeFile& times) {
+  OweTimes(disks, fileName, GoneRows(disks, fileName, id, times));
+  WriteTimeFile(disks, fileName, id, times);
+}
+
+NotFoundList SaveTimes(const Disks& disks, std::string_view fileName, const Event& event, IndexBlock& index,
+                       TimeFileId id, const TimeFile& times, const Progress& progress) {
+  WriteTypedTimes(disks, fileName, id, times);
+  NotFoundList notFound;
+  if (!times.Rows.empty()) {
+    EntryFile entries = ReadEntryFile(disks, fileName, event.Layout.TotalWidth());
+    notFound = MergeTimes(entries, event, index, times, id.TimeNumber, progress);
+    if (entries.HasEntrant(kFirstEntrant)) Check(WriteEntryFile(disks, fileName, std::move(entries)));
   }
+  PayTimesOwed(disks, fileName, event);
+  return notFound;
 }
 
 }  // namespace lapwell

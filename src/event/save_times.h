@@ -1,12 +1,12 @@
 // Saving typed times: into their time file, and into the entrants' records.
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
 
 #include "event/bib_index.h"
 #include "event/time_file.h"
+#include "event/times_owed.h"
 
 namespace lapwell {
 
@@ -19,17 +19,15 @@ using NotFoundList = std::string;
 NotFoundList MergeTimes(EntryFile& entries, const Event& event, IndexBlock& index, const TimeFile& times,
                         int timeNumber, const Progress& progress = {});
 
-// Writes the time file and then merges it into the entry file, each all or nothing. What was typed is thus safe even
-// when the merge fails, and the next save completes it. A failed file call raises 200 + its code.
+// Writes the time file, all or nothing. Each bib that had a row in the file as it stood and has none now is first
+// marked with the time of its last row, which its entrant then loses at the next payment of what is owed. A failed file
+// call raises 200 + its code.
+void WriteTypedTimes(const Disks& disks, std::string_view fileName, TimeFileId id, const TimeFile& times);
+
+// Writes the time file as WriteTypedTimes does and then merges it into the entry file, all or nothing, and pays what is
+// owed. What was typed is thus safe even when the merge fails, and the next save completes it. A failed file call
+// raises 200 + its code.
 NotFoundList SaveTimes(const Disks& disks, std::string_view fileName, const Event& event, IndexBlock& index,
                        TimeFileId id, const TimeFile& times, const Progress& progress = {});
-
-// After cards have cleared or given the time of time group `timeNumber` of these entrants, whose records are given as
-// saved, the rows of both time files of the group that have one of their bibs follow, so that no later save of the
-// times undoes the card: a cleared time is blanked, and a given time goes to each such row whose time is blank. The
-// rows stay, with their bibs, in their order of arrival. A time file is rewritten only when one of its rows changes; a
-// failed file call raises 200 + its code.
-void FollowCards(const Disks& disks, std::string_view fileName, const Event& event, int timeNumber,
-                 std::span<const std::string> entrants);
 
 }  // namespace lapwell

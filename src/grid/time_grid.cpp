@@ -5,6 +5,7 @@
 
 #include "event/event_file.h"
 #include "event/event_hold.h"
+#include "event/times_owed.h"
 #include "grid/commands.h"
 #include "grid/entry_grid.h"
 #include "grid/grid_screen.h"
@@ -99,6 +100,7 @@ Next ReadEvent(Run& run) {
   shared.FileName = WithoutExtension(shared.FileName);
   HoldEvent(run.Hold, run.Program.Disks, shared.FileName, EventUse::Change);
   run.Event = ReadEventFile(run.Program.Disks, shared.FileName);
+  PayTimesOwed(run.Program.Disks, shared.FileName, run.Event);
   if (!ReopensGrid(shared.ProgCode)) return run.Choice.EditsTimes() ? AskTimeSetup : OpenGrid;
   shared.ProgCode = ProgCode::ColdStart;
   return OpenGrid;

@@ -5,6 +5,7 @@
 #include "forms/columns.h"
 #include "forms/filing.h"
 #include "forms/status.h"
+#include "forms/times_follow.h"
 #include "grid/grid_index.h"
 #include "grid/movement.h"
 #include "grid/opening_dialogs.h"
@@ -39,6 +40,7 @@ std::optional<Editor> LoadTimes(Program& program, Habits& habits, const Event& e
 std::optional<Editor> LoadEntrants(Program& program, Habits& habits, const Event& event, const GridChoice& choice) {
   const std::string& fileName = program.Shared.FileName;
   OpenedEntryFile opened = OpenEntryFile(program.Disks, fileName, event.Layout.TotalWidth());
+  opened.Pages.WatchTimes(event);
   Sheet sheet{fileName, event, choice, WorkingFileSetup(event, choice), GridRows(std::move(opened.Pages))};
   std::optional<IndexBlock> index = OpenGridIndex(program, sheet, opened.IsNew);
   if (!index) return std::nullopt;
@@ -54,6 +56,7 @@ void SaveEntrants(Editor& editor) {
   StartSaving(editor);
   editor.Sheet.Rows.Entries().Save();
   BlankStatusLine(editor.Program.Console);
+  FollowSavedTimes(editor.Program, editor.Sheet.FileName, editor.Sheet.Event, "entrants");
 }
 
 void ShowNotFoundList(Program& program, const NotFoundList& bibs) {
@@ -103,13 +106,13 @@ bool SaveTypedTimes(Editor& editor) {
   const TimeFile times = sheet.Rows.Times(sheet.Choice.BibColumn);
   if (!times.Rows.empty() && !Check(FileExists(program.Disks, sheet.FileName))) {
     // Nobody can be given a time yet, and nothing typed may be held up by that.
-    WriteTimeFile(program.Disks, sheet.FileName, id, times);
+    WriteTypedTimes(program.Disks, sheet.FileName, id, times);
     TimesKeptBox(program.Reporter);
     return true;
   }
   if (!editor.Index) {
     // The times come first: they must not depend on an index that may fail again.
-    WriteTimeFile(program.Disks, sheet.FileName, id, times);
+    WriteTypedTimes(program.Disks, sheet.FileName, id, times);
     ReopenIndex(editor);
     if (!editor.Index) return false;
   }
@@ -156,7 +159,7 @@ void KeepTypedTimes(Editor& editor) {
     if (at == times.Rows.size()) times.Rows.emplace_back();
     times.Rows[at] = UnpackTimeRow(text, kind);
   }
-  WriteTimeFile(editor.Program.Disks, sheet.FileName, sheet.Choice.TimeFile(), times);
+  WriteTypedTimes(editor.Program.Disks, sheet.FileName, sheet.Choice.TimeFile(), times);
 }
 
 void Reindex(Editor& editor) {

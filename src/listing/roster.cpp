@@ -4,6 +4,7 @@
 #include "event/entry_check.h"
 #include "event/event_file.h"
 #include "event/event_hold.h"
+#include "event/times_owed.h"
 #include "forms/entry_messages.h"
 #include "forms/filing.h"
 #include "forms/printer_dialogs.h"
@@ -90,6 +91,11 @@ Next ReadEvent(Roster& roster) {
   HoldEvent(roster.Hold, roster.Program.Disks, roster.Program.Shared.FileName,
             sortsForGood ? EventUse::Change : EventUse::Read);
   roster.Event = ReadEventFile(roster.Program.Disks, roster.Program.Shared.FileName);
+  if (sortsForGood) {
+    PayTimesOwed(roster.Program.Disks, roster.Program.Shared.FileName, roster.Event);
+  } else {
+    PayTimesOwedToRead(roster.Hold, roster.Program.Disks, roster.Program.Shared.FileName, roster.Event);
+  }
   ClearScreen(roster.Program.Console);
   return FinishCutShortSort;
 }

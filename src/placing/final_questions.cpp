@@ -1,6 +1,7 @@
 // The steps from the FINAL PLACING dialog to the printer test. Cancel in a dialog goes back to the one before it.
 
 #include "event/event_file.h"
+#include "event/times_owed.h"
 #include "forms/filing.h"
 #include "placing/final_placing.h"
 #include "placing/select_categories.h"
@@ -98,6 +99,7 @@ Next ReadEvent(Placing& placing) {
   const EventSettings& settings = SettingsOf(placing);
   const bool scoresTeams = placing.Variant.ScoresTeams;
   if ((settings.TeamType == TeamType::TeamsScored) != scoresTeams) Raise(kErrWrongProgram);
+  PayTimesOwedToRead(placing.Hold, placing.Program.Disks, placing.Program.Shared.FileName, placing.Run.Event);
 
   FinalOptions& options = placing.Options;
   if (!scoresTeams && !settings.AnyCategories && options.Results == Results::CategoryOnly) {

@@ -2,6 +2,7 @@
 
 #include "event/entry_check.h"
 #include "event/event_file.h"
+#include "event/times_owed.h"
 #include "forms/entry_messages.h"
 #include "forms/file_names.h"
 #include "forms/status.h"
@@ -215,6 +216,10 @@ Step<Merge> StartScoring(Merge& merge) {
   merge.Holds.resize(merge.Paths.size());
   for (std::size_t i = 0; i < merge.Paths.size(); ++i) {
     HoldEvent(merge.Holds[i], merge.Program.Disks, merge.Paths[i], EventUse::Read);
+    if (TimesOwedLeft(merge.Program.Disks, merge.Paths[i])) {
+      PayTimesOwedToRead(merge.Holds[i], merge.Program.Disks, merge.Paths[i],
+                         ReadEventFile(merge.Program.Disks, merge.Paths[i]));
+    }
   }
   merge.Program.Shared.FileName = merge.Paths.front();
   merge.Scoring = {.First = ReadEventFile(merge.Program.Disks, merge.Paths.front())};

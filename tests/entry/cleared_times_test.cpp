@@ -4,6 +4,7 @@
 #include "card_desk.h"
 #include "event/entry_check.h"
 #include "event/save_times.h"
+#include "event/times_owed.h"
 
 namespace lapwell::entry {
 namespace {
@@ -58,7 +59,7 @@ TEST(ClearedTimes, LeaveTheTimeFilesWithTheCardAndOnlyThen) {
   } cases[] = {
       {kClearTime + "<F7>", {"1=", "2=0 021.00", "=0 022.00", "1="}, ""},
       {kClearTime + "<Esc><Enter>", {"1=", "2=0 021.00", "=0 022.00", "1="}, ""},
-      {kClearTime + "<Shift+Tab>5<F7>", {"1=0 020.00", "2=0 021.00", "=0 022.00", "1=0 019.50"}, "5:00"},
+      {kClearTime + "<Shift+Tab>5<F7>", {"1=500", "2=0 021.00", "=0 022.00", "1=500"}, "5:00"},
       {kClearTime, {"1=0 020.00", "2=0 021.00", "=0 022.00", "1=0 019.50"}, "19.5"},
       {kClearTime + "<F7>1<Enter><Tab><Tab><Tab>1940<F7>", {"1=1940", "2=0 021.00", "=0 022.00", "1=1940"}, "19:40"},
   };
@@ -104,8 +105,8 @@ TEST(ClearedTimes, ATimeFileThatFailsIsToldAndCompletedByTheNextSave) {
   EXPECT_THAT(UnmergedBibs(card.Desk.Disks(), "EV1", card.Event, card.Saved()), testing::IsEmpty());
 }
 
-// The cards are saved by then, so a time file that cannot follow them keeps nobody from leaving: Start Over goes on,
-// and the placing programs name the time that stayed.
+// The cards are saved by then, so a time file that cannot follow them keeps nobody from leaving: Continue goes on, and
+// the mark of what the time file owes stays for the next program that opens the event.
 TEST(ClearedTimes, ATimeFileThatCannotFollowKeepsNobodyFromLeaving) {
   TimedCards card;
   card.Start(kFindFirst + kClearTime);
@@ -115,7 +116,9 @@ TEST(ClearedTimes, ATimeFileThatCannotFollowKeepsNobodyFromLeaving) {
   EXPECT_EQ(card.Desk.StartedProgram, "Lapwell");
   card.Desk.Files().Heal();
   EXPECT_EQ(card.FinalOf(1), "");
-  EXPECT_EQ(UnmergedBibs(card.Desk.Disks(), "EV1", card.Event, card.Saved()), std::vector<std::string>{"1"});
+  EXPECT_TRUE(TimesOwedLeft(card.Desk.Disks(), "EV1"));
+  PayTimesOwed(card.Desk.Disks(), "EV1", card.Event);
+  EXPECT_THAT(UnmergedBibs(card.Desk.Disks(), "EV1", card.Event, card.Saved()), testing::IsEmpty());
 }
 
 }  // namespace

@@ -64,18 +64,20 @@ TEST(SaveTimes, PlacesStayInTheAutoPlacingFile) {
   EXPECT_EQ(relay.FinalTimes(), (Times{120000, 120000, 0}));
 }
 
+// A bib whose rows all went takes no time from a row any longer, and loses the one that they gave.
 TEST(SaveTimes, TheLaterRowDecidesABlankTimeClearsAndStrangersAreListed) {
   Relay relay;
   relay.Save({1, {{"", "   1", "  20     "}, {"", "   2", "  21     "}, {"", "   1", "  22     "}}});
   EXPECT_EQ(relay.FinalTimes(), (Times{132000, 126000, 0}));
   EXPECT_EQ(relay.Save({1, {{"", "   7", "  23"}, {"", "   2", ""}, {"", "  12", "  24"}, {"", "   9", "  25"}}}),
             "9  12  7  ");
-  EXPECT_EQ(relay.FinalTimes(), (Times{132000, 0, 0}));
+  EXPECT_EQ(relay.FinalTimes(), (Times{0, 0, 0}));
 
+  relay.Save({1, {{"", "   3", "  23"}}});
   relay.Save({});
   relay.Save({});
   EXPECT_EQ(ReadTimeFile(relay.Disks, "EV1", {TimeFileKind::Regular, 2}), std::nullopt);
-  EXPECT_EQ(relay.FinalTimes(), (Times{132000, 0, 0}));
+  EXPECT_EQ(relay.FinalTimes(), (Times{0, 0, 0}));
 }
 
 TEST(SaveTimes, ALegAfterAClearedOneHasNoTimeButTheRaceKeepsItsOwn) {

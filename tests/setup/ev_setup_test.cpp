@@ -209,6 +209,7 @@ TEST(EvSetup, ANewEventInPlaceOfAnOldOneErasesTheOldEntrantsAndTimes) {
     for (const std::string_view extension : {".dx2", ".TM1", ".TP8", ".sor", ".$$$", ".$$S", ".$$O", ".TXT"}) {
       desk.Files().Put("/races/EV" + std::string(extension), "old");
     }
+    desk.Files().Put("/races/.EV.owed", "0,0\r\n");  // What a stopped save of the old event's times left.
     const std::map<HostPath, std::string> before = desk.Files().AllFiles();
     desk.Run();
     desk.Type(keys);

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include "event/time_file.h"
@@ -102,7 +103,7 @@ TEST_F(UnsoundEvents, ACardThatClearsItsTimeAndTakesAnotherBibLeavesThatBibsType
 }
 
 // The cards are saved before a time file that is read-only refuses to follow them, so the operator may still leave
-// card entry, and placing names the time that stayed.
+// card entry. Placing then cannot complete the change, and says why, until the file takes it.
 TEST_F(UnsoundEvents, AReadOnlyTimeFileKeepsNobodyInCardEntry) {
   Type("sSPRING<Tab><Tab><Down><Enter>", "Regular Time File");
   Type("<Enter>", "F7=Save & Cont");
@@ -112,10 +113,44 @@ TEST_F(UnsoundEvents, AReadOnlyTimeFileKeepsNobodyInCardEntry) {
   Type("c<Down><Enter>", "Search For:");
   Type("101<Enter>", "21:30");
   Type("<Tab><Tab><Tab><Del><Del><Tab><Del><Del><Esc>", "Return to Main Menu?");
-  Type("<Enter>", "Access Denied");
+  Type("<Enter>", "The cards are saved. Their times");
+  EXPECT_THAT(window_.Text(), HasSubstr("Access Denied"));
   Type("<Tab><Enter>", "Use UP & DOWN arrow keys");
-  Type("f<Enter><Enter>", "Typed times of these bibs have not");
-  EXPECT_THAT(window_.Text(), HasSubstr("  101 "));
+  Type("f<Enter><Enter>", "Access Denied");
+  std::filesystem::permissions(races_ / "SPRING.TM1", std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add);
+  Type("<Enter>", "To continue, press <ENTER>");
+  EXPECT_THAT(window_.Text(), Not(HasSubstr("Ana Ruiz")));
+}
+
+// Card entry killed between saving a changed time and its time file: time entry and placing, opened next, finish the
+// change, and the time stays as the card saved it.
+TEST_F(UnsoundEvents, ACardSaveKilledBeforeItsTimeFileIsFinishedByTheNextProgram) {
+  Type("sSPRING<Tab><Tab><Down><Enter>", "Regular Time File");
+  Type("<Enter>", "F7=Save & Cont");
+  Type("101<Enter><Enter>2130<F7><Esc><Enter>", "Use UP & DOWN arrow keys");
+  std::filesystem::permissions(races_ / "SPRING.TM1", std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::remove);
+  Type("c<Down><Enter>", "Search For:");
+  Type("101<Enter>", "21:30");
+  Type("<Tab><Tab><Tab><Del><Del>1850<F7>", "The cards are saved. Their times");
+  kill(window_.Process.Id(), SIGKILL);
+  std::filesystem::permissions(races_ / "SPRING.TM1", std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add);
+  EXPECT_THAT(races_.Get(".SPRING.owed"), HasSubstr(" 101"));
+
+  SuiteWindow next(races_);
+  next.Type("sSPRING<Tab><Tab><Down><Enter>");
+  next.Await("Regular Time File");
+  next.Type("<Enter>");
+  next.Await("F7=Save & Cont");
+  EXPECT_THAT(next.Text(), HasSubstr("101 │    │ 18 │ 50"));
+  next.Type("<F7><Esc><Enter>");
+  next.AwaitMenu();
+  next.Type("f<Enter><Enter>");
+  next.Await("To continue, press <ENTER>");
+  EXPECT_THAT(next.Text(), HasSubstr("Ana Ruiz                     18:50"));
+  EXPECT_THAT(races_.Get("SPRING.TM1"), HasSubstr(" 101  1850"));
 }
 
 // A folder where the third event's index belongs leaves nothing of that event once the operator gives up, and the

@@ -255,6 +255,57 @@ FileCode ForgetHold(const Disks& disks, File& hold, std::string_view name) {
   return removed;
 }
 
+namespace {
+
+struct MarkAt {
+  HostPath Folder;
+  HostPath Path;  // Empty for a name that is only a folder, which has no mark.
+};
+
+FileResult<MarkAt> LocateMark(const Disks& disks, std::string_view name, std::string_view end) {
+  const FileResult<Location> at = Locate(disks, name);
+  if (at.Failed()) return {at.Code};
+  MarkAt mark{.Folder = at.Value.Folder};
+  if (at.Value.Name.empty() || (at.Value.Facts && at.Value.Facts->IsFolder)) return {FileCode::Ok, mark};
+  std::string hidden = "." + at.Value.Name;
+  std::ranges::transform(hidden, hidden.begin(), FoldCase);
+  mark.Path = JoinHostPath(mark.Folder, hidden.append(end));
+  return {FileCode::Ok, std::move(mark)};
+}
+
+}  // namespace
+
+FileResult<std::string> ReadMarkBeside(const Disks& disks, std::string_view name, std::string_view end) {
+  const FileResult<MarkAt> mark = LocateMark(disks, name, end);
+  if (mark.Failed()) return {mark.Code};
+  if (mark.Value.Path.empty()) return {FileCode::FileNotFound};
+  FileResult<File> file = OpenHostFile(disks.Calls, mark.Value.Path, {.Lock = FileLock::Shared});
+  if (file.Failed()) return {file.Code};
+  return ReadFromStart(file.Value, std::string::npos);
+}
+
+FileCode WriteMarkBeside(const Disks& disks, std::string_view name, std::string_view end, std::string_view bytes) {
+  const FileResult<MarkAt> mark = LocateMark(disks, name, end);
+  if (mark.Failed()) return mark.Code;
+  if (mark.Value.Path.empty()) return FileCode::BadName;
+  const HostPath temporary = JoinHostPath(mark.Value.Folder, WorkFileName(disks, LastName(mark.Value.Path)));
+  FileCode code = WriteNewFile(disks.Calls, temporary, std::nullopt, bytes, std::nullopt);
+  if (code == FileCode::Ok) code = disks.Calls.Rename(temporary, mark.Value.Path);
+  if (code != FileCode::Ok) {
+    std::ignore = disks.Calls.Remove(temporary);
+    return code;
+  }
+  return disks.Calls.SyncFolder(mark.Value.Folder);
+}
+
+FileCode KillMarkBeside(const Disks& disks, std::string_view name, std::string_view end) {
+  const FileResult<MarkAt> mark = LocateMark(disks, name, end);
+  if (mark.Failed() || mark.Value.Path.empty()) return mark.Code;
+  const FileCode removed = disks.Calls.Remove(mark.Value.Path);
+  if (removed == FileCode::FileNotFound) return FileCode::Ok;
+  return removed == FileCode::Ok ? disks.Calls.SyncFolder(mark.Value.Folder) : removed;
+}
+
 FileResult<File> OpenInstalledFile(const Disks& disks, std::string_view name) {
   FileResult<File> file = FileOpen(disks, name, Access::Read, Share::DenyWrite);
   if (!file.Failed()) return file;

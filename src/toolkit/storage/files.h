@@ -94,6 +94,14 @@ inline bool IsHoldMark(std::string_view path) {
   return LastName(path).starts_with('.') && path.ends_with(kHoldMarkEnd);
 }
 
+// A hidden file beside a name that belongs to no process and outlives any that writes it, such as ".SPRING.owed"
+// beside "SPRING" for the end ".owed": a mark of what is still owed to that name's files. No listing shows it. Writing
+// replaces it all or nothing, and syncs it and its folder; a missing one reads as FileNotFound, and deleting one that
+// is not there is no failure.
+FileResult<std::string> ReadMarkBeside(const Disks& disks, std::string_view name, std::string_view end);
+FileCode WriteMarkBeside(const Disks& disks, std::string_view name, std::string_view end, std::string_view bytes);
+FileCode KillMarkBeside(const Disks& disks, std::string_view name, std::string_view end);
+
 // Opens a file that comes with the programs: the one in the current directory, or else the one beside them.
 FileResult<File> OpenInstalledFile(const Disks& disks, std::string_view name);
 
