@@ -206,6 +206,7 @@ TEST(EvSetup, EachStepOfAReplacementThatFailsCanBeTriedAgainOrGivenUp) {
   } steps[] = {
       {"the new description is written", {.Only = FileCall::Write, .PathEnd = "EV.PRE.wait"}, OldEvent, OldEvent},
       {"and synced", {.Only = FileCall::Sync, .PathEnd = "EV.PRE.wait"}, OldEvent, OldEvent},
+      {"and its name too", {.Only = FileCall::SyncFolder}, OldEvent, OldEvent},
       {"the old description goes", {.Only = FileCall::Remove, .PathEnd = "/EV.PRE"}, OldEvent, OldEvent},
       {"the old sort file goes", {.Only = FileCall::Remove, .PathEnd = "/EV.sor"}, NoDescription, NoDescription},
       {"the old times go", {.Only = FileCall::Remove, .PathEnd = "/EV.TM1"}, NoDescription, NoDescription},
@@ -214,7 +215,7 @@ TEST(EvSetup, EachStepOfAReplacementThatFailsCanBeTriedAgainOrGivenUp) {
        {.Only = FileCall::Rename, .PathEnd = ".wait"},
        NoDescription,
        NoDescription},
-      {"and its name is synced", {.After = kFilesThatGo, .Only = FileCall::SyncFolder}, NewEvent, NoDescription},
+      {"and its name is synced", {.After = kFilesThatGo + 1, .Only = FileCall::SyncFolder}, NewEvent, NoDescription},
   };
   for (const auto& [step, fault, whileShown, afterPowerCut] : steps) {
     SCOPED_TRACE(step);

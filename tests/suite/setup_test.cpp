@@ -65,7 +65,7 @@ TEST(Suite, ANewEventUnderTheNameOfTheSampleReplacesItOnlyOnceItsDescriptionIsWr
   } cases[] = {
       {None, "", false},
       {FullDisk, "Disk Full", false},
-      {FolderInTheWay, "Access Denied", false},
+      {FolderInTheWay, "", false},  // The new description takes another name: what has that one is left alone.
       {FullDisk, "Disk Full", true},
   };
   for (const auto& [hindrance, box, killed] : cases) {
@@ -85,7 +85,7 @@ TEST(Suite, ANewEventUnderTheNameOfTheSampleReplacesItOnlyOnceItsDescriptionIsWr
     if (hindrance == FullDisk) LimitFileSize(process, 0);
     if (hindrance == FolderInTheWay) std::filesystem::create_directory(workFile);
     window.Type("<F5>");
-    if (hindrance != None) {
+    if (!box.empty()) {
       window.Await(box);
       EXPECT_EQ(VisibleFiles(races), sample);
       if (killed) {
@@ -100,7 +100,6 @@ TEST(Suite, ANewEventUnderTheNameOfTheSampleReplacesItOnlyOnceItsDescriptionIsWr
         continue;
       }
       LimitFileSize(process, RLIM_INFINITY);
-      std::filesystem::remove(workFile);
       window.Type("<Enter>");
     }
     window.Await("erased with");
