@@ -28,6 +28,7 @@ FileCode LastError() {
     case ENFILE: return FileCode::TooManyOpenFiles;
     case EACCES:
     case EPERM:
+    case EEXIST:
     case EISDIR:
     case EBADF:
     case EBUSY:
@@ -71,8 +72,8 @@ class PosixFileCalls final : public FileCalls {
  public:
   FileResult<FileHandle> Open(const HostPath& path, const OpenMode& mode) override {
     // Without O_NONBLOCK, a named pipe would hang the keyboard before it could be refused.
-    const int flags =
-        (mode.Write ? O_RDWR : O_RDONLY) | (mode.Create ? O_CREAT : 0) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    const int flags = (mode.Write ? O_RDWR : O_RDONLY) | (mode.Create ? O_CREAT : 0) | (mode.OnlyNew ? O_EXCL : 0) |
+                      O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
     Descriptor file(open(path.c_str(), flags, mode.Permissions.value_or(0666)));
     struct stat facts {};
     if (!file.IsOpen() || fstat(file.Number(), &facts) != 0) return {LastError()};

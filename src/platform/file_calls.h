@@ -37,7 +37,8 @@ enum class FileLock { None, Shared, Exclusive };
 
 struct OpenMode {
   bool Write = false;
-  bool Create = false;  // Creates the file, or empties it once the lock is held.
+  bool Create = false;   // Creates the file, or empties it once the lock is held.
+  bool OnlyNew = false;  // With Create: a file that has the name already is left as it is, and gives AccessDenied.
   FileLock Lock = FileLock::None;
   std::optional<unsigned> Permissions;  // For a created file, in place of the usual ones.
 };

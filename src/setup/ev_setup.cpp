@@ -217,13 +217,18 @@ Next AfterSave(SetupWizard& setup) {
 // description is written first, beside the old one.
 Next WriteReplacement(SetupWizard& setup) {
   const Program& program = setup.Program;
-  setup.NewDescription = {};  // Let go of first, since it would delete the new one, which takes the same name.
+  // One written before is left in wait if the old description has gone, as the new one is written beside it.
+  GiveUpReplacement(program.Disks, program.Shared.FileName, setup.NewDescription);
   setup.NewDescription = WritePendingEventFile(program.Disks, program.Shared.FileName, AsSaved(setup.Settings));
   return EraseReplaced;
 }
 
 Next EraseReplaced(SetupWizard& setup) {
-  if (EraseEventData(setup.Program.Disks, setup.Program.Shared.FileName)) setup.OldDataErased = true;
+  const Program& program = setup.Program;
+  const std::vector<std::string> data = EventDataFiles(program.Disks, program.Shared.FileName);
+  // Said at the end, also when the erase was tried again after some of the files had gone.
+  if (!data.empty()) setup.OldDataErased = true;
+  EraseEventData(program.Disks, program.Shared.FileName, data);
   return PlaceReplacement;
 }
 
@@ -253,9 +258,12 @@ Next SetupErrorHandler(SetupWizard& setup, const Fault<SetupWizard>& fault) {
   const RetryChoice choice =
       diskFault ? PrinterNotReadyBox(program.Reporter, program.Printer) : ShowError(program.Reporter, shown);
   if (choice == RetryChoice::TryAgain) return fault.FailedStep;
-  GiveUpReplacement(program.Disks, program.Shared.FileName, setup.NewDescription);
+  const bool partlyErased = GiveUpReplacement(program.Disks, program.Shared.FileName, setup.NewDescription);
   if (fault.Number == kErrEventInUse && fault.FailedStep == CheckLayout) return ShowSummary;  // Nothing typed is lost.
-  return fault.Number == kErrPrinterFault ? ShowSummary : AskFile;
+  if (fault.Number == kErrPrinterFault) return ShowSummary;
+  // The old event opens nowhere now, and the operator is to know what brings the name back.
+  if (partlyErased) OldEventPartlyErasedMessage(program.Reporter);
+  return AskFile;
 }
 
 // After a visit to the chooser, goes on where the filing dialog was left.

@@ -98,6 +98,11 @@ void OldEventErasedMessage(const Reporter& reporter) {
                       " erased with its description.", ""});
 }
 
+void OldEventPartlyErasedMessage(const Reporter& reporter) {
+  ErrorBox(reporter, {" The old event is partly erased. The", " next save of a new event under this",
+                      " name finishes erasing it.", ""});
+}
+
 ExitChoice CompletionDialog(Console& console, std::string_view savedName) {
   constexpr DialogResult kToMain{3};
   constexpr DialogResult kStartAgain{4};

@@ -64,17 +64,22 @@ bool ReplacementWasCut(const Disks& disks, std::string_view fileName) {
   return !Check(FileExists(disks, description)) && Check(PendingFileLeft(disks, description));
 }
 
-void GiveUpReplacement(const Disks& disks, std::string_view fileName, PendingFile& description) {
-  const FileResult<bool> oldDescription = FileExists(disks, EventFileName(fileName));
-  if (oldDescription.Failed() || !oldDescription.Value) KeepPendingFile(description);
+bool GiveUpReplacement(const Disks& disks, std::string_view fileName, PendingFile& description) {
+  const std::string name = EventFileName(fileName);
+  const FileResult<bool> oldDescription = FileExists(disks, name);
+  const bool kept = description.Held && (oldDescription.Failed() || !oldDescription.Value);
+  if (kept) KeepPendingFile(description);
   description = {};
+  if (oldDescription.Failed() || oldDescription.Value) return kept;
+  const FileResult<bool> left = PendingFileLeft(disks, name);
+  return kept || (!left.Failed() && left.Value);
 }
 
 void ForgetCutReplacement(const Disks& disks, std::string_view fileName) {
   std::ignore = ForgetPendingFiles(disks, EventFileName(fileName));
 }
 
-bool EraseEventData(const Disks& disks, std::string_view fileName) {
+std::vector<std::string> EventDataFiles(const Disks& disks, std::string_view fileName) {
   std::vector<std::string> found;
   for (const std::string& name : EventDataFiles(fileName)) {
     const std::optional<FileFacts> facts = Check(Locate(disks, name)).Facts;
@@ -83,9 +88,13 @@ bool EraseEventData(const Disks& disks, std::string_view fileName) {
     if (facts->IsReadOnly()) Raise(FileError(FileCode::AccessDenied));
     found.push_back(name);
   }
-  Check(FileKillIfThere(disks, EventFileName(fileName)));
-  for (const std::string& name : found) Check(FileKill(disks, name));
-  return !found.empty();
+  return found;
+}
+
+void EraseEventData(const Disks& disks, std::string_view fileName, std::span<const std::string> data) {
+  // A deletion and its folder's sync are writes, and a full disk can refuse them as it can the description's.
+  Check(FileKillIfThere(disks, EventFileName(fileName)), kErrDiskFull);
+  for (const std::string& name : data) Check(FileKill(disks, name), kErrDiskFull);
 }
 
 std::string SavedDescriptionName(const Disks& disks, std::string_view fileName, std::string_view dirName) {

@@ -1,8 +1,10 @@
 // What a save under some name would do to the files that are there already.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "event/settings.h"
 #include "platform/drives.h"
@@ -28,19 +30,23 @@ std::string ReplacedEvent(const Disks& disks, std::string_view fileName);
 bool ReplacementWasCut(const Disks& disks, std::string_view fileName);
 
 // Lets go of the new description of a replacement that is given up. It is deleted while the old description is there,
-// and left once that has gone, so that the next save under the name, by any program, finishes the replacement. Raises
-// nothing.
-void GiveUpReplacement(const Disks& disks, std::string_view fileName, PendingFile& description);
+// and left once that has gone, so that the next save under the name, by any program, finishes the replacement. Whether
+// the old event is left partly erased: its description has gone, and a replacement waits to be finished, this one or
+// one before it. Raises nothing.
+bool GiveUpReplacement(const Disks& disks, std::string_view fileName, PendingFile& description);
 
 // Deletes the pending description of a stopped replacement, which tells nothing once the event is described again.
 // Raises nothing: one left is no reason to call a save a failure.
 void ForgetCutReplacement(const Disks& disks, std::string_view fileName);
 
-// Erases an event: its description first, so that no program takes what is left for an event, and then what it keeps
-// beside that: the work files of a sort cut short, its sort file, times, bib indexes and, last, its entrants. Raises
-// when a file cannot be erased, before any is when one of them is read-only, and may be called again. Whether anything
-// but the description was there.
-bool EraseEventData(const Disks& disks, std::string_view fileName);
+// What an event keeps beside its description, in the order in which it is to be erased: the work files of a sort cut
+// short, its sort file, times, bib indexes and, last, its entrants. Raises when a file cannot be looked at, and when
+// one of them is read-only, so that nothing goes unless all of it can.
+std::vector<std::string> EventDataFiles(const Disks& disks, std::string_view fileName);
+
+// Erases an event: its description first, so that no program takes what is left for an event, and then `data`, which
+// EventDataFiles has just found. Raises when a file cannot be erased; it may be called again with what is found then.
+void EraseEventData(const Disks& disks, std::string_view fileName, std::span<const std::string> data);
 
 // The description's name after the directory that the operator typed, spelt as on the disk: one that replaced a file
 // keeps that file's spelling.

@@ -89,6 +89,7 @@ FileCode MemoryFiles::Reach(FileCall call, const HostPath& path) {
 
 FileResult<FileHandle> MemoryFiles::Open(const HostPath& path, const OpenMode& mode) {
   const FileCode code = Reach(FileCall::Open, path);
+  if (code == FileCode::Ok && mode.Create && mode.OnlyNew) return {FileCode::AccessDenied};
   if (code == FileCode::FileNotFound && mode.Create && names_.contains(FolderOf(path))) {
     names_[path] = std::make_shared<Node>(Node{{false, mode.Permissions.value_or(0644)}});
   } else if (code != FileCode::Ok) {

@@ -26,6 +26,7 @@ constexpr std::string_view kComplete = "PRELIMINARY INFORMATION COMPLETE";
 constexpr std::string_view kExistingFile = "There's an existing file";
 constexpr std::string_view kColumnsChanged = "The columns have changed";
 constexpr std::string_view kOldErased = "sort files were";
+constexpr std::string_view kPartlyErased = "partly erased";
 
 // A description file's bytes, from its lines parted by '|' and with ' for ".
 std::string FileOf(std::string_view lines) {
@@ -247,13 +248,25 @@ std::map<HostPath, std::string> BeginReplacing(SetupDesk& desk) {
   return desk.Files().AllFiles();
 }
 
-// Hidden work files count for nothing. Anything else than these three, such as the old description without the old
-// entrants, fails the test.
+// The hidden marks of replacements that wait to be finished, and what each holds.
+std::vector<std::string> Marks(const SetupDesk& desk) {
+  std::vector<std::string> marks;
+  for (const auto& [path, bytes] : desk.Files().AllFiles()) {
+    if (LastName(path).starts_with('.') && path.ends_with(".wait")) marks.push_back(bytes);
+  }
+  return marks;
+}
+
+// Hidden files count only as the mark that a replacement cut short must leave. Anything else than these three, such as
+// the old description without the old entrants, fails the test.
 Left WhatIsLeft(SetupDesk& desk, const std::map<HostPath, std::string>& old) {
   std::map<HostPath, std::string> files = desk.Files().AllFiles();
   std::erase_if(files, [](const auto& file) { return LastName(file.first).starts_with('.'); });
   if (files == old) return Left::OldEvent;
-  if (!files.contains("/races/EV.PRE")) return Left::NoDescription;
+  if (!files.contains("/races/EV.PRE")) {
+    EXPECT_THAT(Marks(desk), testing::Not(testing::IsEmpty())) << "beside what is left of the old event";
+    return Left::NoDescription;
+  }
   EXPECT_EQ(files.size(), 1) << "beside the new description";
   EXPECT_EQ(desk.Saved().EventName, "Hill");
   return Left::NewEvent;
@@ -275,6 +288,7 @@ TEST(EvSetup, EachStepOfAReplacementThatFailsCanBeTriedAgainOrGivenUp) {
   } steps[] = {
       {"the new description is written", {.Only = FileCall::Write, .PathEnd = "EV.PRE.wait"}, OldEvent, OldEvent},
       {"and synced", {.Only = FileCall::Sync, .PathEnd = "EV.PRE.wait"}, OldEvent, OldEvent},
+      {"and its name too", {.Only = FileCall::SyncFolder}, OldEvent, OldEvent},
       {"the old description goes", {.Only = FileCall::Remove, .PathEnd = "/EV.PRE"}, OldEvent, OldEvent},
       {"the old sort file goes", {.Only = FileCall::Remove, .PathEnd = "/EV.sor"}, NoDescription, NoDescription},
       {"the old times go", {.Only = FileCall::Remove, .PathEnd = "/EV.TM1"}, NoDescription, NoDescription},
@@ -283,7 +297,7 @@ TEST(EvSetup, EachStepOfAReplacementThatFailsCanBeTriedAgainOrGivenUp) {
        {.Only = FileCall::Rename, .PathEnd = ".wait"},
        NoDescription,
        NoDescription},
-      {"and its name is synced", {.After = kFilesThatGo, .Only = FileCall::SyncFolder}, NewEvent, NoDescription},
+      {"and its name is synced", {.After = kFilesThatGo + 1, .Only = FileCall::SyncFolder}, NewEvent, NoDescription},
   };
   for (const auto& [step, fault, whileShown, afterPowerCut] : steps) {
     SCOPED_TRACE(step);
@@ -302,7 +316,10 @@ TEST(EvSetup, EachStepOfAReplacementThatFailsCanBeTriedAgainOrGivenUp) {
         continue;
       }
       if (then == "give up") {
-        desk.Walk({{"<Tab><Enter>", kFiling}});
+        // Once the old description has gone, a box says so on the way to the filing dialog.
+        desk.Type("<Tab><Enter>");
+        if (whileShown == NoDescription) desk.Walk({{"", kPartlyErased}, {"<Enter>", ""}});
+        ASSERT_TRUE(desk.Shows(kFiling));
         EXPECT_EQ(WhatIsLeft(desk, old), whileShown);
         // Once the old description has gone, the new one waits for any later save to finish the replacement.
         EXPECT_EQ(HasWorkFiles(desk), whileShown == NoDescription);
@@ -375,7 +392,7 @@ TEST(EvSetup, TheNextSaveFinishesAReplacementThatStoppedWhileTheOldFilesWent) {
       desk.Files().Inject(fault);
       desk.Walk({{"<F5>", "Try Again"}});
       if (then == "give up") {
-        desk.Walk({{"<Tab><Enter>", kFiling}});
+        desk.Walk({{"<Tab><Enter>", kPartlyErased}, {"<Enter>", kFiling}});
       } else {
         desk.Files().Stop(then == "kill" ? Crash::Killed : Crash::PowerCut);
       }
@@ -393,6 +410,157 @@ TEST(EvSetup, TheNextSaveFinishesAReplacementThatStoppedWhileTheOldFilesWent) {
       EXPECT_EQ(next.Saved().EventName, "New");
     }
   }
+}
+
+// Every step of the erase, and the new description taking its place, can be tried again on a full disk.
+TEST(EvSetup, AFullDiskAtAnyStepOfTheEraseOffersTryAgain) {
+  for (const FileCall call : {FileCall::Remove, FileCall::SyncFolder, FileCall::Rename}) {
+    for (int after = 0;; ++after) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(call) << " after " << after);
+      SetupDesk desk;
+      const std::map<HostPath, std::string> old = BeginReplacing(desk);
+      desk.Files().Inject({.After = after, .Only = call, .Code = FileCode::Short});
+      desk.Type("<F5>");
+      if (!desk.Files().FaultStruck()) break;
+      desk.Walk({{"", "Disk Full"}, {"", "Try Again"}, {"<Enter>", kOldErased}, {"<Enter>", kComplete}});
+      EXPECT_EQ(WhatIsLeft(desk, old), Left::NewEvent);
+      EXPECT_FALSE(HasWorkFiles(desk));
+    }
+  }
+}
+
+// The new event stands alone; or there is no description, and a new event saved under the name by the next program,
+// of the same process number as those before it, finishes the erase, and takes nothing of the old event's.
+void ExpectTheReplacementToBeFinished(SetupDesk& desk) {
+  if (desk.Files().Get("/races/EV.PRE")) {
+    std::map<HostPath, std::string> files = desk.Files().AllFiles();
+    std::erase_if(files, [](const auto& file) { return LastName(file.first).starts_with('.'); });
+    EXPECT_THAT(files, testing::ElementsAre(testing::Key("/races/EV.PRE")));
+    EXPECT_EQ(desk.Saved().EventName, "New");
+    return;
+  }
+  EXPECT_THAT(Marks(desk), testing::Not(testing::IsEmpty()));
+  SetupDesk next;
+  for (const auto& [path, bytes] : desk.Files().AllFiles()) next.Files().Put(path, bytes);
+  next.Run();
+  next.Walk({{"<Enter>EV<Enter>", kBasics}, {"Third<Enter><Enter>", kSummary}, {"<F5>", ""}});
+  if (next.Shows(kOldErased)) next.Type("<Enter>");
+  ASSERT_TRUE(next.Shows(kComplete));
+  std::vector<std::string> names;
+  for (const auto& [path, bytes] : next.Files().AllFiles()) names.push_back(path);
+  EXPECT_THAT(names, testing::ElementsAre("/races/EV.PRE"));
+  EXPECT_EQ(next.Saved().EventName, "Third");
+}
+
+// An old file refused deletion, so that the replacement was given up, or the program killed, once the old description
+// had gone. A second save under the name then fails at any of its calls, by the same program or by a later one that has
+// the same process number: the mark of the first stays until a replacement is in place.
+TEST(EvSetup, ASecondFailureAfterTheOldDescriptionHasGoneKeepsTheMark) {
+  const struct {
+    FileCode Code;
+    std::string_view Then;
+  } cases[] = {
+      {FileCode::Short, "give up"}, {FileCode::AccessDenied, "give up"}, {FileCode::DeviceFault, "give up"},
+      {FileCode::Short, "kill"},    {FileCode::Short, "cut the power"},
+  };
+  // The new description's write, each deletion and each folder sync, and the new description taking its place.
+  const FileCall steps[] = {FileCall::Write, FileCall::Remove, FileCall::SyncFolder, FileCall::Rename};
+  for (const bool later : {false, true}) {
+    for (const auto& [code, then] : cases) {
+      for (const FileCall call : steps) {
+        for (int after = 0;; ++after) {
+          SCOPED_TRACE(testing::Message() << (later ? "later, " : "same, ") << static_cast<int>(code) << ", " << then
+                                          << ", call " << static_cast<int>(call) << " after " << after);
+          SetupDesk first;
+          std::ignore = BeginReplacing(first);
+          first.Files().Inject({.Only = FileCall::Remove, .PathEnd = "/EV.sor", .Code = FileCode::AccessDenied});
+          first.Walk({{"<F5>", "Access Denied"}});
+          ASSERT_THAT(Marks(first), testing::SizeIs(1));
+
+          SetupDesk second;
+          SetupDesk& saving = later ? second : first;
+          if (later) {
+            first.Files().Stop(Crash::Killed);
+            for (const auto& [path, bytes] : first.Files().AllFiles()) second.Files().Put(path, bytes);
+            second.Run();
+            second.Type("<Enter>EV");
+          } else {
+            first.Walk({{"<Tab><Enter>", kPartlyErased}, {"<Enter>", kFiling}});
+          }
+          saving.Walk({{"<Enter>", kBasics}, {"New<Enter><Enter>", kSummary}});
+          saving.Files().Inject({.After = after, .Only = call, .Code = code});
+          saving.Type("<F5>");
+          if (!saving.Files().FaultStruck()) break;
+          if (saving.Shows(kOldErased) || saving.Shows(kComplete)) continue;  // A call whose failure changes nothing.
+          if (then == "give up") {
+            saving.Type(saving.Shows("Start Over") ? "<Tab><Enter>" : "<Enter>");
+            if (!saving.Files().Get("/races/EV.PRE")) saving.Walk({{"", kPartlyErased}, {"<Enter>", kFiling}});
+          } else {
+            saving.Files().Stop(then == "kill" ? Crash::Killed : Crash::PowerCut);
+          }
+          ExpectTheReplacementToBeFinished(saving);
+        }
+      }
+    }
+  }
+}
+
+// A power cut just after the mark is written, before the first old file goes, leaves the mark.
+TEST(EvSetup, TheMarkOfAReplacementIsOnTheDiskBeforeAnyOldFileGoes) {
+  SetupDesk desk;
+  std::ignore = BeginReplacing(desk);
+  std::vector<std::string> marks;
+  desk.Files().Meanwhile(FileCall::Remove, "/EV.PRE", [&] {
+    desk.Files().Stop(Crash::PowerCut);
+    marks = Marks(desk);
+  });
+  desk.Type("<F5>");
+  ASSERT_THAT(marks, testing::SizeIs(1));
+  EXPECT_THAT(marks.front(), testing::HasSubstr("Hill"));
+}
+
+// Start Over once the old description has gone says what is left, and what finishes it.
+TEST(EvSetup, GivingUpAReplacementOnceTheOldDescriptionHasGoneSaysSo) {
+  const struct {
+    FileFault Fault;
+    bool Partly;
+  } cases[] = {
+      {{.Only = FileCall::Remove, .PathEnd = "/EV.PRE"}, false},
+      {{.Only = FileCall::Remove, .PathEnd = "/EV", .Code = FileCode::AccessDenied}, true},
+      {{.Only = FileCall::Remove, .PathEnd = "/EV.TM1"}, true},
+      {{.Only = FileCall::Rename}, true},
+  };
+  for (const auto& [fault, partly] : cases) {
+    SCOPED_TRACE(fault.PathEnd);
+    SetupDesk desk;
+    std::ignore = BeginReplacing(desk);
+    desk.Files().Inject(fault);
+    desk.Walk({{"<F5>", "Try Again"}, {"<Tab><Enter>", partly ? kPartlyErased : kFiling}});
+    if (partly) {
+      EXPECT_TRUE(desk.Shows("next save of a new event under this")) << desk.Text();
+      desk.Walk({{"<Enter>", kFiling}});
+    }
+  }
+}
+
+// A save killed just before its work file took the description's name leaves that file, which the next save of the
+// description, by a program of another number, deletes.
+TEST(EvSetup, TheNextSaveDeletesTheWorkFileOfASaveThatWasKilled) {
+  SetupDesk desk;
+  desk.Open(RoadRace().Settings);
+  desk.Type("bKilled<Enter>");
+  std::map<HostPath, std::string> left;
+  desk.Files().Meanwhile(FileCall::Rename, ".EV.PRE.new", [&] { left = desk.Files().AllFiles(); });
+  desk.Type("<F5>");
+  ASSERT_TRUE(left.contains("/races/.0.EV.PRE.new"));
+
+  SetupDesk next;
+  next.Disks().WorkTag = "1";
+  for (const auto& [path, bytes] : left) next.Files().Put(path, bytes);
+  next.Open();
+  next.Walk({{"bNext<Enter>", kSummary}, {"<F5>", kComplete}});
+  EXPECT_FALSE(HasWorkFiles(next));
+  EXPECT_EQ(next.Saved().EventName, "Next");
 }
 
 TEST(EvSetup, TheCompletionBoxNamesTheDescriptionAsTheDiskSpellsIt) {

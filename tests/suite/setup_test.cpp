@@ -1,12 +1,18 @@
 // Describing an event through the real programs, from the main menu.
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/fs.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kit/suite_window.h"
@@ -65,7 +71,7 @@ TEST(Suite, ANewEventUnderTheNameOfTheSampleReplacesItOnlyOnceItsDescriptionIsWr
   } cases[] = {
       {None, "", false},
       {FullDisk, "Disk Full", false},
-      {FolderInTheWay, "Access Denied", false},
+      {FolderInTheWay, "", false},  // The new description takes another name: what has that one is left alone.
       {FullDisk, "Disk Full", true},
   };
   for (const auto& [hindrance, box, killed] : cases) {
@@ -85,7 +91,7 @@ TEST(Suite, ANewEventUnderTheNameOfTheSampleReplacesItOnlyOnceItsDescriptionIsWr
     if (hindrance == FullDisk) LimitFileSize(process, 0);
     if (hindrance == FolderInTheWay) std::filesystem::create_directory(workFile);
     window.Type("<F5>");
-    if (hindrance != None) {
+    if (!box.empty()) {
       window.Await(box);
       EXPECT_EQ(VisibleFiles(races), sample);
       if (killed) {
@@ -100,7 +106,6 @@ TEST(Suite, ANewEventUnderTheNameOfTheSampleReplacesItOnlyOnceItsDescriptionIsWr
         continue;
       }
       LimitFileSize(process, RLIM_INFINITY);
-      std::filesystem::remove(workFile);
       window.Type("<Enter>");
     }
     window.Await("erased with");
@@ -159,6 +164,119 @@ TEST(Suite, TheNameAndTheDateOfAnEventHoldTheirWidths) {
   window.Type("<Enter>");
   window.AwaitMenu();
   EXPECT_THAT(races.Get("HILL.PRE"), HasSubstr(",\"Hill Run of the Thirty-Four Lette-\",\"30/05/27\","));
+  window.Type("<Esc><Enter>e");
+  EXPECT_EQ(window.AwaitEnd(), 0);
+}
+
+// Makes a file refuse deletion, or lets it be deleted again. Whether the file system and the user allow it.
+bool SetUndeletable(const HostPath& path, bool undeletable) {
+  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return false;
+  int flags = 0;
+  bool done = ioctl(file, FS_IOC_GETFLAGS, &flags) == 0;
+  flags = undeletable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+  done = done && ioctl(file, FS_IOC_SETFLAGS, &flags) == 0;
+  close(file);
+  return done;
+}
+
+// The hidden files that say that a replacement of the sample is to be finished.
+std::vector<std::string> Marks(const TempFolder& folder) {
+  std::vector<std::string> marks;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+    const std::string name = entry.path().filename();
+    if (name.starts_with('.') && name.ends_with(".SPRING.PRE.wait")) marks.push_back(name);
+  }
+  return marks;
+}
+
+// The sample's entrants refuse deletion, so that its replacement is given up once its description has gone. A second
+// save under the name then fails on a full disk. The mark of the first stays: no program opens what is left, and the
+// next new event under the name erases it rather than take the sample's runners for its own.
+TEST(Suite, AReplacementGivenUpTwiceIsFinishedByTheNextNewEventUnderTheName) {
+  const TempFolder races;
+  std::filesystem::copy(LAPWELL_EXAMPLES_FOLDER, races.Path());
+  if (!SetUndeletable(races / "SPRING", true)) {
+    GTEST_SKIP() << "needs a file system and a user that can make a file undeletable";
+  }
+  // However the test ends, the folder can go.
+  const std::unique_ptr<const TempFolder, void (*)(const TempFolder*)> deletable(
+      &races, [](const TempFolder* folder) { SetUndeletable(*folder / "SPRING", false); });
+  {
+    SuiteWindow window(races);
+    window.Type("p<Enter>spring<Enter>");
+    window.Await("There's an existing file");
+    window.Type("<Tab><Enter>Autumn 10K<Enter><Enter>");
+    window.Await("SUMMARY PAGE");
+    window.Type("<F5>");
+    window.Await("Access Denied");
+    window.Type("<Tab><Enter>");
+    window.Await("The old event is partly erased");
+    window.Type("<Enter>");
+    window.Await("FILING INFORMATION");
+    ASSERT_THAT(Marks(races), testing::SizeIs(1));
+
+    LimitFileSize(window.Process.Id(), 50);
+    window.Type("<Enter>");
+    window.Await("Teams to be scored?");
+    window.Type("NEWRACE2<Enter><Enter>");
+    window.Await("SUMMARY PAGE");
+    window.Type("<F5>");
+    window.Await("Disk Full");
+    window.Type("<Tab><Enter>");
+    window.Await("The old event is partly erased");
+    EXPECT_THAT(Marks(races), testing::SizeIs(1));
+    LimitFileSize(window.Process.Id(), RLIM_INFINITY);
+    window.Type("<Enter><Esc><Esc><Enter>");
+    window.AwaitMenu();
+
+    // Card entry, time entry and placing.
+    const std::pair<std::string_view, std::string_view> programs[] = {
+        {"c", "Type-in New Entries"}, {"s", "SPREADSHEET ENTRY"}, {"f", "Enter file name:"}};
+    for (const auto& [keys, screen] : programs) {
+      SCOPED_TRACE(keys);
+      window.Type(keys);
+      window.Await(screen);
+      window.Await("< Help >");
+      // On the name that setup left, with the modes of time entry at hand.
+      if (keys == "s") {
+        window.Type("<Down>");
+        window.Await("(•) Time Entry");
+      }
+      window.Type("<Enter>");
+      window.Await("File not found");
+      window.Type("<Enter><Esc>");
+      if (keys != "f") {
+        window.Await("Return to Main Menu?");
+        window.Type("<Enter>");
+      }
+      window.AwaitMenu();
+    }
+    window.Type("<Esc><Enter>e");
+    EXPECT_EQ(window.AwaitEnd(), 0);
+  }
+  ASSERT_TRUE(SetUndeletable(races / "SPRING", false));
+
+  SuiteWindow window(races);
+  window.Type("p<Enter>SPRING<Enter>");
+  window.Await("Teams to be scored?");
+  window.Type("NEWRACE2<Enter><Enter>");
+  window.Await("SUMMARY PAGE");
+  window.Type("<F5>");
+  window.Await("erased with");
+  window.Type("<Enter>");
+  window.Await("saved under the file");
+  window.Type("<Enter>");
+  window.AwaitMenu();
+  EXPECT_THAT(VisibleFiles(races), testing::ElementsAre(testing::Key("Lapwell.def"), testing::Key("SPRING.PRE")));
+  EXPECT_THAT(Marks(races), testing::IsEmpty());
+  window.Type("cSPRING<Enter>");
+  window.Await("EVENT: NEWRACE2");
+  EXPECT_THAT(window.Text(), testing::Not(HasSubstr("7/6")));
+  window.Type("<Esc>");
+  window.Await("Return to Main Menu?");
+  window.Type("<Enter>");
+  window.AwaitMenu();
   window.Type("<Esc><Enter>e");
   EXPECT_EQ(window.AwaitEnd(), 0);
 }

@@ -5,7 +5,10 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <csignal>
+#include <string>
+#include <vector>
 
 #include "kit/memory_files.h"
 #include "kit/temp_folder.h"
@@ -131,6 +134,46 @@ TEST_P(FileLayer, APendingFileIsHiddenUntilItTakesTheNameAsItWasSpelt) {
   EXPECT_EQ(Get("EV1.PRE"), "new");
 }
 
+// A pending file that was let go of before it took its place, by this program or by another of the same number that
+// stopped, is the sign that other files may not all have gone: the next one for the name leaves it as it is.
+TEST_P(FileLayer, APendingFileLeftIsNeverTakenForTheNextOne) {
+  const auto names = [&] {
+    std::vector<std::string> listed = disks_.Calls.List(disks_.Roots[2]).Value;
+    std::ranges::sort(listed);
+    return listed;
+  };
+  FileResult<PendingFile> first = WritePendingFile(disks_, "EV1.PRE", "first");
+  ASSERT_EQ(first.Code, FileCode::Ok);
+  KeepPendingFile(first.Value);
+  const std::vector<std::string> kept = names();
+  ASSERT_EQ(kept.size(), 1U);
+
+  FileResult<PendingFile> second = WritePendingFile(disks_, "EV1.PRE", "second");
+  ASSERT_EQ(second.Code, FileCode::Ok);
+  EXPECT_EQ(names().size(), 2U);
+  second = {};
+  EXPECT_EQ(names(), kept);
+  EXPECT_EQ(Get(kept.front()), "first");
+}
+
+// The work files of other programs for the same file: one that stopped left its own, and a rival that is alive holds
+// its own locked while it writes it.
+TEST_P(FileLayer, TheNextSaveOfAFileDeletesWhatDeadWritersLeftForIt) {
+  Put("EV1.dx1", "old");
+  Put(".7.ev1.DX1.new", std::string(5000, 'x'));
+  Put(".8.EV1.dx1.new", "live");
+  Put(".7.EV1.PRE.new", "another file's");
+  Put(".7.EV1.dx1.wait", "a mark");
+  const FileResult<File> rival = FileOpen(disks_, ".8.EV1.dx1.new", Access::Read, Share::DenyWrite);
+  ASSERT_EQ(rival.Code, FileCode::Ok);
+
+  ASSERT_EQ(ReplaceFile(disks_, "EV1.dx1", "new", Rivals::Allowed), FileCode::Ok);
+  std::vector<std::string> names = disks_.Calls.List(disks_.Roots[2]).Value;
+  std::erase_if(names, [](const std::string& name) { return name.ends_with(kHoldMarkEnd); });
+  EXPECT_THAT(names, testing::UnorderedElementsAre("EV1.dx1", ".8.EV1.dx1.new", ".7.EV1.PRE.new", ".7.EV1.dx1.wait"));
+  EXPECT_EQ(Get("EV1.dx1"), "new");
+}
+
 TEST_P(FileLayer, RenamingReplacesAFileUnlessItIsReadOnly) {
   Put("work", "new");
   Put("EV1", "old");
@@ -213,6 +256,30 @@ TEST(FileFaults, AReplacedFileIsTheOldOneOrTheNewOneWhereverItStops) {
       return disks.Files->FaultStruck();
     });
   }
+}
+
+// However a later write of one fails, a pending file left for the name stays whole.
+TEST(FileFaults, AFailedPendingFileDeletesOnlyWhatItMadeItself) {
+  ForEachFileFault([&](const FileFault& fault) {
+    MemoryDisks disks;
+    disks.Files->Put("/races/.0.EV1.PRE.wait", "kept");
+    disks.Files->Inject(fault);
+    std::ignore = WritePendingFile(disks, "EV1.PRE", "new");
+    const bool struck = disks.Files->FaultStruck();
+    disks.Files->Heal();
+    EXPECT_EQ(disks.Files->Get("/races/.0.EV1.PRE.wait"), "kept") << fault.After;
+    return struck;
+  });
+}
+
+// A pending file tells other programs what is owed only once its name, too, would survive a power cut.
+TEST(FileFaults, APendingFileIsWrittenWithItsName) {
+  MemoryDisks disks;
+  FileResult<PendingFile> pending = WritePendingFile(disks, "EV1.PRE", "new");
+  ASSERT_EQ(pending.Code, FileCode::Ok);
+  KeepPendingFile(pending.Value);
+  disks.Files->Stop(Crash::PowerCut);
+  EXPECT_TRUE(PendingFileLeft(disks, "EV1.PRE").Value);
 }
 
 TEST(InstalledFiles, TheCurrentDirectoryComesBeforeTheProgramsFolder) {

@@ -42,46 +42,72 @@ FileResult<Location> LocateFile(const Disks& disks, std::string_view name, Purpo
   return at;
 }
 
-FileCode WriteNewFile(FileCalls& calls, const HostPath& path, std::optional<unsigned> permissions,
-                      std::string_view bytes, std::optional<FileTime> modified) {
-  FileResult<File> file = OpenHostFile(
-      calls, path, {.Write = true, .Create = true, .Lock = FileLock::Exclusive, .Permissions = permissions});
-  if (file.Failed()) return file.Code;
-  FileCode written = FileWriteFar(file.Value, bytes).Code;
-  if (written == FileCode::Ok && modified) written = calls.SetModified(file.Value.Open->Number, *modified);
-  return written == FileCode::Ok ? FileClose(file.Value) : written;
-}
-
-// How the name of a PendingFile ends, unlike that of a file that ReplaceFile puts in place at once: a program stopped
-// with one of these might have left other files that were to go before it.
+// How the names of the files that are to take another's place end. A work file is put in place at once, and one that is
+// left was left by a program that stopped. A PendingFile waits for other files to go first, and one that is left says
+// that they may not all have gone: it is never taken for a work file.
+constexpr std::string_view kWorkEnd = ".new";
 constexpr std::string_view kPendingEnd = ".wait";
 
-std::string PendingFileName(const Disks& disks, std::string_view name) {
-  return "." + disks.WorkTag + "." + std::string(name) + std::string(kPendingEnd);
-}
-
-// Whether `hostName` is that of a PendingFile for `name`, written by any program.
-bool IsPendingFileOf(std::string_view hostName, std::string_view name) {
-  if (!hostName.starts_with('.') || !hostName.ends_with(kPendingEnd)) return false;
-  hostName.remove_suffix(kPendingEnd.size());
+// Whether `hostName` is ".TAG.NAME" and the end, for `name` spelt in any case and a tag of any program.
+bool IsWrittenFor(std::string_view hostName, std::string_view name, std::string_view end) {
+  if (!hostName.starts_with('.') || !hostName.ends_with(end)) return false;
+  hostName.remove_suffix(end.size());
   const std::size_t tagEnd = hostName.find('.', 1);
   if (tagEnd == std::string_view::npos || tagEnd == 1) return false;
   return std::ranges::equal(hostName.substr(tagEnd + 1), name, {}, FoldCase, FoldCase);
 }
 
-// Hidden, and this process's own, so that no other writes it meanwhile and no listing shows it.
-HostPath TemporaryPath(const Disks& disks, const Location& at) {
-  return JoinHostPath(at.Folder, WorkFileName(disks, at.Name));
+// A work file is held open under a lock from its creation until it has taken its name, so that the next save of the
+// same file can tell it from one whose writer has stopped: that one it can lock, and deletes. Rivals that are allowed
+// each write their own, which the others leave alone. No sharing mode is heeded here, since only the writer opens
+// these.
+FileCode ForgetDeadWorkFiles(FileCalls& calls, const Location& at) {
+  const FileResult<std::vector<std::string>> names = calls.List(at.Folder);
+  if (names.Failed()) return names.Code;
+  for (const std::string& hostName : names.Value) {
+    if (!IsWrittenFor(hostName, at.Name, kWorkEnd)) continue;
+    const HostPath path = JoinHostPath(at.Folder, hostName);
+    const FileResult<File> dead = OpenHostFile(calls, path, {.Lock = FileLock::Exclusive});
+    // Not one that its writer holds still, or that has just taken its name.
+    if (dead.Code == FileCode::AccessDenied || dead.Code == FileCode::FileNotFound) continue;
+    if (dead.Failed()) return dead.Code;
+    if (const FileCode code = calls.Remove(path); code != FileCode::Ok && code != FileCode::FileNotFound) return code;
+  }
+  return FileCode::Ok;
 }
 
-// A failed one still deletes its temporary file when it is let go of.
-FileResult<PendingFile> WritePending(const Disks& disks, const Location& at, std::string_view bytes,
-                                     std::optional<FileTime> modified, HostPath temporary) {
+struct NewFile {
+  HostPath Path;
+  bool OnlyNew = false;  // Rather than empty a file that has the name.
+  std::optional<unsigned> Permissions;
+  std::optional<FileTime> Modified;
+};
+
+// Written and synced, and held open, so locked, until it is in place. A failed one is deleted when it is let go of, but
+// only if this program created it.
+FileResult<PendingFile> WritePending(const Disks& disks, const Location& at, std::string_view bytes, NewFile file) {
   FileResult<PendingFile> pending;
-  pending.Value.Held.reset(new PendingFile::Written{disks.Calls, at.Folder, std::move(temporary), at.Path()});
-  const std::optional<unsigned> permissions = at.Facts ? std::optional(at.Facts->Permissions) : std::nullopt;
-  pending.Code = WriteNewFile(disks.Calls, pending.Value.Held->Temporary, permissions, bytes, modified);
+  pending.Value.Held.reset(new PendingFile::Written{disks.Calls, at.Folder, file.Path, at.Path()});
+  PendingFile::Written& written = *pending.Value.Held;
+  FileResult<File> opened = OpenHostFile(disks.Calls, file.Path,
+                                         {.Write = true,
+                                          .Create = true,
+                                          .OnlyNew = file.OnlyNew,
+                                          .Lock = FileLock::Shared,
+                                          .Permissions = file.Permissions});
+  if (opened.Failed()) return {opened.Code, std::move(pending.Value)};
+  written.Work = std::move(opened.Value);
+  written.Created = true;
+  pending.Code = FileWriteFar(written.Work, bytes).Code;
+  if (pending.Code == FileCode::Ok && file.Modified) {
+    pending.Code = disks.Calls.SetModified(written.Work.Open->Number, *file.Modified);
+  }
+  if (pending.Code == FileCode::Ok) pending.Code = FileCommit(written.Work);
   return pending;
+}
+
+std::optional<unsigned> PermissionsOf(const Location& at) {
+  return at.Facts ? std::optional(at.Facts->Permissions) : std::nullopt;
 }
 
 FileCode Replace(const Disks& disks, std::string_view name, std::string_view bytes, std::optional<FileTime> modified,
@@ -96,8 +122,11 @@ FileCode Replace(const Disks& disks, std::string_view name, std::string_view byt
   FileResult<File> old;
   if (at.Facts) old = OpenHostFile(disks.Calls, at.Path(), {.Write = true, .Lock = lock});
   if (old.Failed()) return old.Code;
+  if (const FileCode code = ForgetDeadWorkFiles(disks.Calls, at); code != FileCode::Ok) return code;
 
-  FileResult<PendingFile> pending = WritePending(disks, at, bytes, modified, TemporaryPath(disks, at));
+  const HostPath temporary = JoinHostPath(at.Folder, WorkFileName(disks, at.Name));
+  FileResult<PendingFile> pending =
+      WritePending(disks, at, bytes, {.Path = temporary, .Permissions = PermissionsOf(at), .Modified = modified});
   return pending.Failed() ? pending.Code : PlacePendingFile(pending.Value);
 }
 
@@ -320,7 +349,7 @@ FileResult<std::string> ReadWholeFile(const Disks& disks, std::string_view name,
 }
 
 std::string WorkFileName(const Disks& disks, std::string_view name) {
-  return "." + disks.WorkTag + "." + std::string(name) + ".new";
+  return "." + disks.WorkTag + "." + std::string(name) + std::string(kWorkEnd);
 }
 
 FileCode ReplaceFile(const Disks& disks, std::string_view name, std::string_view bytes, Rivals rivals) {
@@ -328,15 +357,42 @@ FileCode ReplaceFile(const Disks& disks, std::string_view name, std::string_view
 }
 
 void PendingFile::Discarder::operator()(Written* written) const {
-  if (!written->Placed && !written->Kept) std::ignore = written->Calls.Remove(written->Temporary);
+  if (written->Created && !written->Placed && !written->Kept) std::ignore = written->Calls.Remove(written->Temporary);
   delete written;
 }
+
+namespace {
+
+// A name that no PendingFile for the name has: one left by a program that stopped, by one of the same process number
+// before this, or by this one earlier, stays as it is until the files that were to go before it have gone. The first
+// is the name without a number.
+constexpr int kMostPendingFiles = 100;
+
+FileResult<HostPath> FreePendingPath(const Disks& disks, const Location& at) {
+  for (int number = 0; number < kMostPendingFiles; ++number) {
+    const std::string tag = number == 0 ? disks.WorkTag : disks.WorkTag + "-" + std::to_string(number);
+    HostPath path = JoinHostPath(at.Folder, "." + tag + "." + at.Name + std::string(kPendingEnd));
+    const FileResult<FileFacts> taken = disks.Calls.Stat(path);
+    if (taken.Code == FileCode::FileNotFound) return {FileCode::Ok, std::move(path)};
+    if (taken.Failed()) return {taken.Code};
+  }
+  return {FileCode::AccessDenied};
+}
+
+}  // namespace
 
 FileResult<PendingFile> WritePendingFile(const Disks& disks, std::string_view name, std::string_view bytes) {
   const FileResult<Location> located = LocateFile(disks, name, Purpose::Create);
   if (located.Failed()) return {located.Code};
   const Location& at = located.Value;
-  return WritePending(disks, at, bytes, std::nullopt, JoinHostPath(at.Folder, PendingFileName(disks, at.Name)));
+  if (const FileCode code = ForgetDeadWorkFiles(disks.Calls, at); code != FileCode::Ok) return {code};
+  const FileResult<HostPath> path = FreePendingPath(disks, at);
+  if (path.Failed()) return {path.Code};
+  FileResult<PendingFile> pending =
+      WritePending(disks, at, bytes, {.Path = path.Value, .OnlyNew = true, .Permissions = PermissionsOf(at)});
+  // Its name too is made safe before any file that was to go before it is touched.
+  if (!pending.Failed()) pending.Code = disks.Calls.SyncFolder(at.Folder);
+  return pending;
 }
 
 FileCode PlacePendingFile(PendingFile& pending) {
@@ -347,6 +403,8 @@ FileCode PlacePendingFile(PendingFile& pending) {
       return code;
     }
     written->Placed = true;
+    // Its lock told that it was being written, under a name that it no longer has.
+    if (const FileCode code = FileClose(written->Work); code != FileCode::Ok) return code;
   }
   return written->Calls.SyncFolder(written->Folder);
 }
@@ -371,7 +429,7 @@ FileResult<FoundPending> PendingFiles(const Disks& disks, std::string_view name)
   if (names.Failed()) return {names.Code};
   FoundPending found{.Folder = at.Value.Folder};
   for (const std::string& hostName : names.Value) {
-    if (IsPendingFileOf(hostName, at.Value.Name)) found.Paths.push_back(JoinHostPath(found.Folder, hostName));
+    if (IsWrittenFor(hostName, at.Value.Name, kPendingEnd)) found.Paths.push_back(JoinHostPath(found.Folder, hostName));
   }
   return {FileCode::Ok, std::move(found)};
 }

@@ -118,20 +118,24 @@ enum class Rivals {
 std::string WorkFileName(const Disks& disks, std::string_view name);
 
 // Creates or replaces a file so that, whenever the machine stops, it is the old one or the new one, complete. The new
-// one is written under WorkFileName, synced, and renamed over the old one; then the folder is synced.
+// one is written under WorkFileName, synced, and renamed over the old one; then the folder is synced. The work files
+// that programs which stopped left for the file are deleted first; those of rivals at work are not.
 FileCode ReplaceFile(const Disks& disks, std::string_view name, std::string_view bytes,
                      Rivals rivals = Rivals::Refused);
 
 // ReplaceFile in two halves, for a file that is to take its place only once other files have gone. Until then it lies
-// complete, its bytes synced, under a hidden name of this process's own beside `name`, which is not WorkFileName; let
-// go of before it is in place, it is deleted. One that a program stopped before putting it in place is left, as a sign
-// that the files that were to go before it may not all have gone.
+// complete, its bytes and its name synced, under a hidden name of this process's own beside `name`, which is not
+// WorkFileName and which no other PendingFile for `name` has; let go of before it is in place, it is deleted. One that
+// a program stopped before putting it in place is left, as a sign that the files that were to go before it may not all
+// have gone; no later one takes its name or deletes it.
 struct PendingFile {
   struct Written {
     FileCalls& Calls;
     HostPath Folder;
     HostPath Temporary;
     HostPath Destination;  // The name as it was spelt on the disk, or else as it was asked for.
+    File Work;             // Open from its creation until it is in place.
+    bool Created = false;  // Nothing is deleted that was not.
     bool Placed = false;
     bool Kept = false;  // Left where it is when let go of.
   };
