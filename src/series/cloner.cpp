@@ -61,7 +61,7 @@ Step<Cloning> CopyEntryFiles(Cloning& cloning) {
   Program& program = cloning.Program;
   for (const NewEvent& event : std::span(cloning.Events).subspan(1)) {
     ShowNotice(program.Console, " FINAL COPY #" + std::to_string(event.Number), Position{2, 1});
-    CopyWholeFile(program.Disks, cloning.Events.front().Draft(), event.Draft());
+    Check(FileCopy(program.Disks, cloning.Events.front().Draft(), event.Draft()));
   }
   return PlaceEvents;
 }
@@ -71,7 +71,7 @@ Step<Cloning> CopyIndexes(Cloning& cloning) {
   Program& program = cloning.Program;
   for (const NewEvent& event : cloning.Events) {
     ShowNotice(program.Console, " DUPLICATING #" + std::to_string(event.Number), Position{2, 1});
-    CopyWholeFile(program.Disks, BibIndexName(cloning.SourcePath(), 1), BibIndexName(event.Draft(), 1));
+    Check(FileCopy(program.Disks, BibIndexName(cloning.SourcePath(), 1), BibIndexName(event.Draft(), 1)));
   }
   ClearStatusLine(program.Console);
   return CopyEntryFiles;

@@ -86,16 +86,6 @@ void CopyEntries(const Disks& disks, std::string_view source, std::string_view d
   Check(ReplaceFile(disks, destination, records.Bytes), kErrDiskFull);
 }
 
-// The date and time follow the bytes: a stop between the two leaves a whole copy, only newer. Nothing is written after
-// them, so the copy is let go of without a close that could fail.
-void CopyWholeFile(const Disks& disks, std::string_view source, std::string_view destination) {
-  const std::optional<FileFacts> facts = Check(Locate(disks, source)).Facts;
-  if (!facts) Raise(FileError(FileCode::FileNotFound));
-  Check(ReplaceFile(disks, destination, Check(ReadWholeFile(disks, source, std::string::npos))));
-  const File copy = Check(FileOpen(disks, destination, Access::ReadWrite));
-  Check(disks.Calls.SetModified(copy.Open->Number, facts->Modified));
-}
-
 void PutDraftInPlace(const Disks& disks, std::string_view path) {
   const auto drafts = NewEventFiles(DraftName(path));
   const auto proper = NewEventFiles(path);

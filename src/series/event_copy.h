@@ -24,10 +24,6 @@ bool EventExists(const Disks& disks, std::string_view path);
 void CopyEntries(const Disks& disks, std::string_view source, std::string_view destination, const ColumnLayout& layout,
                  const Progress& progress = {});
 
-// Copies a whole file, with its date and time, replacing `destination` all or nothing. A failed call raises 200 + its
-// code, so that a device that fails is told as one; a short write raises 199, for a disk that may be full.
-void CopyWholeFile(const Disks& disks, std::string_view source, std::string_view destination);
-
 // Puts the draft in the place of whatever the event holds, and may be called again after a failure or a stop until it
 // succeeds. The event's description goes first, so that meanwhile no program takes what is left for an event; then,
 // as when the event is set up anew, the work files of a sort cut short, its sort file, times and other indexes, which

@@ -225,7 +225,7 @@ Next WriteReplacement(SetupWizard& setup) {
 
 Next EraseReplaced(SetupWizard& setup) {
   const Program& program = setup.Program;
-  const std::vector<std::string> data = EventDataFiles(program.Disks, program.Shared.FileName);
+  const std::vector<std::string> data = DataFilesToErase(program.Disks, program.Shared.FileName);
   // Said at the end, also when the erase was tried again after some of the files had gone.
   if (!data.empty()) setup.OldDataErased = true;
   EraseEventData(program.Disks, program.Shared.FileName, data);

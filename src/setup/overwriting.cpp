@@ -79,7 +79,7 @@ void ForgetCutReplacement(const Disks& disks, std::string_view fileName) {
   std::ignore = ForgetPendingFiles(disks, EventFileName(fileName));
 }
 
-std::vector<std::string> EventDataFiles(const Disks& disks, std::string_view fileName) {
+std::vector<std::string> DataFilesToErase(const Disks& disks, std::string_view fileName) {
   std::vector<std::string> found;
   for (const std::string& name : EventDataFiles(fileName)) {
     const std::optional<FileFacts> facts = Check(Locate(disks, name)).Facts;

@@ -42,10 +42,10 @@ void ForgetCutReplacement(const Disks& disks, std::string_view fileName);
 // What an event keeps beside its description, in the order in which it is to be erased: the work files of a sort cut
 // short, its sort file, times, bib indexes and, last, its entrants. Raises when a file cannot be looked at, and when
 // one of them is read-only, so that nothing goes unless all of it can.
-std::vector<std::string> EventDataFiles(const Disks& disks, std::string_view fileName);
+std::vector<std::string> DataFilesToErase(const Disks& disks, std::string_view fileName);
 
 // Erases an event: its description first, so that no program takes what is left for an event, and then `data`, which
-// EventDataFiles has just found. Raises when a file cannot be erased; it may be called again with what is found then.
+// DataFilesToErase has just found. Raises when a file cannot be erased; it may be called again with what is found then.
 void EraseEventData(const Disks& disks, std::string_view fileName, std::span<const std::string> data);
 
 // The description's name after the directory that the operator typed, spelt as on the disk: one that replaced a file

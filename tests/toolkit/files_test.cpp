@@ -77,7 +77,7 @@ TEST_P(FileLayer, ACopyHasItsSourcesBytesAndDateAndKeepsThemUnderANewName) {
   EXPECT_EQ(Locate(disks_, "EV3").Value.Facts->Modified, raceDay);
 
   EXPECT_EQ(FileCopy(disks_, "missing", "EV3"), FileCode::FileNotFound);
-  EXPECT_EQ(FileCopy(disks_, "EV1", "missing\\EV3"), FileCode::Short);
+  EXPECT_EQ(FileCopy(disks_, "EV1", "missing\\EV3"), FileCode::PathNotFound);
   EXPECT_EQ(Get("EV3"), bytes);
 }
 

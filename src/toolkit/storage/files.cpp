@@ -317,14 +317,12 @@ FileCode WriteMarkBeside(const Disks& disks, std::string_view name, std::string_
   const FileResult<MarkAt> mark = LocateMark(disks, name, end);
   if (mark.Failed()) return mark.Code;
   if (mark.Value.Path.empty()) return FileCode::BadName;
-  const HostPath temporary = JoinHostPath(mark.Value.Folder, WorkFileName(disks, LastName(mark.Value.Path)));
-  FileCode code = WriteNewFile(disks.Calls, temporary, std::nullopt, bytes, std::nullopt);
-  if (code == FileCode::Ok) code = disks.Calls.Rename(temporary, mark.Value.Path);
-  if (code != FileCode::Ok) {
-    std::ignore = disks.Calls.Remove(temporary);
-    return code;
-  }
-  return disks.Calls.SyncFolder(mark.Value.Folder);
+  // Replaced as any file is, through a work file that the next write of the mark tells from a stopped program's.
+  const Location at{.Folder = mark.Value.Folder, .Name = std::string(LastName(mark.Value.Path))};
+  if (const FileCode code = ForgetDeadWorkFiles(disks.Calls, at); code != FileCode::Ok) return code;
+  FileResult<PendingFile> pending =
+      WritePending(disks, at, bytes, {.Path = JoinHostPath(at.Folder, WorkFileName(disks, at.Name))});
+  return pending.Failed() ? pending.Code : PlacePendingFile(pending.Value);
 }
 
 FileCode KillMarkBeside(const Disks& disks, std::string_view name, std::string_view end) {
@@ -458,17 +456,17 @@ FileCode FileCopy(const Disks& disks, std::string_view source, std::string_view 
   FileResult<File> file = OpenHostFile(disks.Calls, at.Value.Path(), {.Lock = FileLock::Shared});
   if (file.Failed()) return file.Code;
   const FileResult<std::string> bytes = ReadFromStart(file.Value, std::string::npos);
-  const bool copied = !bytes.Failed() && Replace(disks, destination, bytes.Value, at.Value.Facts->Modified,
-                                                 Rivals::Refused) == FileCode::Ok;
-  return copied ? FileCode::Ok : FileCode::Short;
+  if (bytes.Failed()) return bytes.Code;
+  return Replace(disks, destination, bytes.Value, at.Value.Facts->Modified, Rivals::Refused);
 }
 
 bool LeavesRoomBeside(std::string_view name) {
   // In bytes, as the host spells them. The longest names made beside NAME are a process's, ".1234567.NAME.dx12.new" and
-  // ".1234567.NAME.PRE.wait": a dot, a process number of up to 7 digits and a dot before it, and after it a dot with an
-  // extension of up to 4 letters and a dot with an ending of up to 4. An ending of up to 9 is allowed for.
+  // ".1234567-99.NAME.PRE.wait": a dot, a tag of up to 10 characters (a process number of up to 7 digits and a count of
+  // the marks already there) and a dot before it, and after it a dot with an extension of up to 4 letters and a dot
+  // with an ending of up to 4. Two bytes more are allowed for.
   constexpr std::size_t kLongestHostName = 255;
-  constexpr std::size_t kLongestAddition = 1 + 7 + 1 + 1 + 4 + 1 + 9;
+  constexpr std::size_t kLongestAddition = 1 + 10 + 1 + 1 + 4 + 1 + 4 + 2;
   return ExportText(LastName(name)).size() + kLongestAddition <= kLongestHostName;
 }
 

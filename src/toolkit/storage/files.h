@@ -162,8 +162,8 @@ FileResult<bool> PendingFileLeft(const Disks& disks, std::string_view name);
 // or another.
 FileCode ForgetPendingFiles(const Disks& disks, std::string_view name);
 
-// ReplaceFile with the bytes of `source`, and its date and time. A source that cannot be opened gives its code; every
-// other failure is Short.
+// ReplaceFile with the bytes of `source`, and its date and time. A failed call gives its code, so that a device that
+// fails is told as one; a write that comes up short, as on a full disk, is Short.
 FileCode FileCopy(const Disks& disks, std::string_view source, std::string_view destination);
 
 // Whether the last name in `name` leaves room, within the longest name that a folder takes, for each name that the
