@@ -48,7 +48,7 @@ void SavePagesAndIndex(CardEntry& entry) {
 
 void SavePagesThenIndex(CardEntry& entry) {
   SavePagesAndIndex(entry);
-  FollowSavedTimes(entry.Program, entry.Event->FileName, *entry.Event, "cards");
+  PayTimesOwedOrSayLater(entry.Program, entry.Event->FileName, *entry.Event, "cards");
 }
 
 bool OpenIndex(Program& program, LoadedEvent& event) {

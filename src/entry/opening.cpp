@@ -8,6 +8,7 @@
 #include "entry/steps.h"
 #include "event/event_file.h"
 #include "event/event_hold.h"
+#include "event/open_event.h"
 #include "event/times_owed.h"
 #include "forms/entry_messages.h"
 #include "forms/filing.h"
@@ -19,15 +20,6 @@ namespace lapwell::entry {
 namespace {
 
 constexpr int kModeFocus = 3;
-
-// A damaged entry file raises kErrFileCorrupt too, so the description's own is told apart here.
-Event ReadDescription(const Disks& disks, std::string_view fileName) {
-  try {
-    return ReadEventFile(disks, fileName);
-  } catch (const Failure& failure) {
-    Raise(MeansDamage(failure.Number) ? kErrDescriptionCorrupt : failure.Number);
-  }
-}
 
 // The blank card after the last entrant or, in a full file, that entrant.
 RecordNumber OpeningRecord(RecordNumber entryCount) { return std::min(entryCount + 1, kRecordLimit); }
@@ -70,10 +62,9 @@ CardStep AskFile(CardEntry& entry) {
 
 CardStep LoadEvent(CardEntry& entry) {
   Program& program = entry.Program;
-  HoldEvent(entry.Hold, program.Disks, entry.WorkingName, EventUse::Change);
-  const Event described = ReadDescription(program.Disks, entry.WorkingName);
+  const Event described =
+      OpenEvent(entry.Hold, program.Disks, entry.WorkingName, EventUse::Change, kErrDescriptionCorrupt);
   program.Shared.FileName = entry.WorkingName;
-  PayTimesOwed(program.Disks, entry.WorkingName, described);
   OpenedEntryFile file = OpenEntryFile(program.Disks, entry.WorkingName, described.Layout.TotalWidth());
   file.Pages.WatchTimes(described);
   LoadedEvent event{described, entry.WorkingName, program.Shared.DirName, LayOutCard(described), std::move(file.Pages)};
@@ -96,7 +87,7 @@ CardStep BackToEvent(CardEntry& entry) {
   program.Shared.FileName = entry.WorkingName = event.FileName;
   program.Shared.DirName = event.DirName;
   HoldEvent(entry.Hold, program.Disks, event.FileName, EventUse::Change);
-  PayTimesOwed(program.Disks, event.FileName, event);
+  PayWhatIsOwed(entry.Hold, program.Disks, event.FileName, event);
   if (!OpenCardIndex(program, event, false)) return StartOver;
   DrawForm(program.Console, event, entry.EntryMode);
   return ShowCardAgain;

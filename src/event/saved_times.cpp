@@ -5,12 +5,6 @@
 #include "toolkit/text.h"
 
 namespace lapwell {
-namespace {
-
-Hundredths ValueOf(std::string_view timeGroup) { return NormaliseTimeGroup(FitLeft(timeGroup, kTimeGroupWidth)).Value; }
-
-}  // namespace
-
 SavedTimes::SavedTimes(const Event& event, const EntryFile& entries)
     : recordLength_(event.Layout.TotalWidth()), saved_(kRecordLimit.Value) {
   for (int leg = 1; event.Layout.Find(ColumnKind::Bib, leg); ++leg)
@@ -41,8 +35,8 @@ TimesOwed SavedTimes::Owed(RecordNumber first, std::string_view records) const {
     const bool sameBibs = !before.empty() && BibsOf(before) == bibs;
     for (int group = 0; group < std::ssize(groups_); ++group) {
       const std::string_view time = FieldOf(record, groups_[group]);
-      const bool cleared = !ValueOf(time).IsPositive();
-      if (!before.empty() && ValueOf(FieldOf(before, groups_[group])) == ValueOf(time)) continue;
+      const bool cleared = !TimeGroupValue(time).IsPositive();
+      if (!before.empty() && TimeGroupValue(FieldOf(before, groups_[group])) == TimeGroupValue(time)) continue;
       if (cleared && !sameBibs) continue;
       owed.Saved.push_back({group + 1, bibs, std::string(time)});
     }

@@ -58,6 +58,10 @@ TimeGroup NormaliseTimeGroup(std::string_view typed) {
   return group;
 }
 
+Hundredths TimeGroupValue(std::string_view timeGroup) {
+  return NormaliseTimeGroup(FitLeft(timeGroup, kTimeGroupWidth)).Value;
+}
+
 bool IsSoundTimeUnit(ColumnKind kind, std::string_view typed) {
   const auto points = std::ranges::count(typed, '.');
   const bool belowSixty = NumericValue(typed) < 60 * kNumericOne;

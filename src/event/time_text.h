@@ -22,6 +22,9 @@ struct TimeGroup {
 // `typed` is the nine characters of the three fields.
 TimeGroup NormaliseTimeGroup(std::string_view typed);
 
+// The value of a time group as it stands in a record or a time file's row, which may be cut short.
+Hundredths TimeGroupValue(std::string_view timeGroup);
+
 // Whether a typed hours, minutes or seconds field means the time that its normal form would show: hours are whole,
 // minutes whole and below 60, and seconds below 60 with one point at most. Blanks are nothing typed; a field of another
 // kind is always sound.

@@ -60,8 +60,6 @@ std::string TimesOwedBytes(const TimesOwed& owed) {
   return items.Bytes();
 }
 
-Hundredths ValueOf(std::string_view timeGroup) { return NormaliseTimeGroup(FitLeft(timeGroup, kTimeGroupWidth)).Value; }
-
 Column TimeGroupColumn(const ColumnLayout& layout, int timeNumber) {
   return {.ColWidth = kTimeGroupWidth, .Offset = layout.Nth(ColumnKind::Hours, timeNumber).Offset};
 }
@@ -120,9 +118,9 @@ bool HasRowOf(const GroupFiles& files, int bibColumn, Bib bib) {
 
 // The rows of each bib that a save gave a time take the time that its entrant holds, unless it holds another by now:
 // then the save never reached it, and the rows may hold a time typed since that it has yet to get.
-void FollowSavedTimes(const Disks& disks, std::string_view fileName, const Event& event, Entrants& entrants,
-                      int timeNumber, TimeFileKind kind, std::optional<TimeFile>& times,
-                      const std::vector<SavedTime>& saved) {
+void RowsTakeSavedTimes(const Disks& disks, std::string_view fileName, const Event& event, Entrants& entrants,
+                        int timeNumber, TimeFileKind kind, std::optional<TimeFile>& times,
+                        const std::vector<SavedTime>& saved) {
   if (!times) return;
   const Column group = TimeGroupColumn(event.Layout, timeNumber);
   const int bibColumn = times->BibColumn;
@@ -133,12 +131,12 @@ void FollowSavedTimes(const Disks& disks, std::string_view fileName, const Event
     const std::string* entrant = entrants.Find(bibColumn, bib);
     if (entrant == nullptr) continue;
     const std::string_view held = FieldOf(*entrant, group);
-    if (ValueOf(held) == ValueOf(time.Time)) timeOfBib.insert_or_assign(bib.Value, held);
+    if (TimeGroupValue(held) == TimeGroupValue(time.Time)) timeOfBib.insert_or_assign(bib.Value, held);
   }
   bool changed = false;
   for (TimeRow& row : times->Rows) {
     const auto held = timeOfBib.find(row.Bib().Value);
-    if (held == timeOfBib.end() || ValueOf(row.Time) == ValueOf(held->second)) continue;
+    if (held == timeOfBib.end() || TimeGroupValue(row.Time) == TimeGroupValue(held->second)) continue;
     row.Time = held->second;
     changed = true;
   }
@@ -152,8 +150,8 @@ void TakeAwayGoneTimes(const Event& event, Entrants& entrants, int timeNumber, c
     if (row.TimeNumber != timeNumber || HasRowOf(files, row.BibColumn, row.Bib)) continue;
     std::string* entrant = entrants.Find(row.BibColumn, row.Bib);
     if (entrant == nullptr) continue;
-    const Hundredths given = ValueOf(row.Time);
-    if (!given.IsPositive() || ValueOf(FieldOf(*entrant, group)) != given) continue;
+    const Hundredths given = TimeGroupValue(row.Time);
+    if (!given.IsPositive() || TimeGroupValue(FieldOf(*entrant, group)) != given) continue;
     SetField(*entrant, group, "");
     RebuildRecord(*entrant, event);
   }
@@ -206,9 +204,10 @@ void PayTimesOwed(const Disks& disks, std::string_view fileName, const Event& ev
     for (int timeNumber = 1; timeNumber <= event.Settings.TimeGroups(); ++timeNumber) {
       GroupFiles files{ReadTimeFile(disks, fileName, {TimeFileKind::Regular, timeNumber}),
                        ReadTimeFile(disks, fileName, {TimeFileKind::AutoPlacing, timeNumber})};
-      FollowSavedTimes(disks, fileName, event, entrants, timeNumber, TimeFileKind::Regular, files.Regular, owed->Saved);
-      FollowSavedTimes(disks, fileName, event, entrants, timeNumber, TimeFileKind::AutoPlacing, files.AutoPlacing,
-                       owed->Saved);
+      RowsTakeSavedTimes(disks, fileName, event, entrants, timeNumber, TimeFileKind::Regular, files.Regular,
+                         owed->Saved);
+      RowsTakeSavedTimes(disks, fileName, event, entrants, timeNumber, TimeFileKind::AutoPlacing, files.AutoPlacing,
+                         owed->Saved);
       TakeAwayGoneTimes(event, entrants, timeNumber, files, owed->Gone);
     }
     entrants.Save(disks, fileName);

@@ -19,7 +19,7 @@ bool TimeFilesFollowLater(const Reporter& reporter, ErrorNumber number, std::str
                     {"Try Again", 25}, {"Continue", 42});
 }
 
-void FollowSavedTimes(Program& program, std::string_view fileName, const Event& event, std::string_view saved) {
+void PayTimesOwedOrSayLater(Program& program, std::string_view fileName, const Event& event, std::string_view saved) {
   for (;;) {
     try {
       PayTimesOwed(program.Disks, fileName, event);

@@ -16,6 +16,6 @@ bool TimeFilesFollowLater(const Reporter& reporter, ErrorNumber number, std::str
 // Pays what the saved entrants' times owe the time files. The entrants are safe by now and the debt is marked, so a
 // failure keeps nobody from going on: it is told, with Try Again, and otherwise left for the next program that opens
 // the event.
-void FollowSavedTimes(Program& program, std::string_view fileName, const Event& event, std::string_view saved);
+void PayTimesOwedOrSayLater(Program& program, std::string_view fileName, const Event& event, std::string_view saved);
 
 }  // namespace lapwell

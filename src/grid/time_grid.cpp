@@ -5,6 +5,7 @@
 
 #include "event/event_file.h"
 #include "event/event_hold.h"
+#include "event/open_event.h"
 #include "event/times_owed.h"
 #include "grid/commands.h"
 #include "grid/entry_grid.h"
@@ -98,9 +99,7 @@ Next AskEvent(Run& run) {
 Next ReadEvent(Run& run) {
   SharedBlock& shared = run.Program.Shared;
   shared.FileName = WithoutExtension(shared.FileName);
-  HoldEvent(run.Hold, run.Program.Disks, shared.FileName, EventUse::Change);
-  run.Event = ReadEventFile(run.Program.Disks, shared.FileName);
-  PayTimesOwed(run.Program.Disks, shared.FileName, run.Event);
+  run.Event = OpenEvent(run.Hold, run.Program.Disks, shared.FileName, EventUse::Change);
   if (!ReopensGrid(shared.ProgCode)) return run.Choice.EditsTimes() ? AskTimeSetup : OpenGrid;
   shared.ProgCode = ProgCode::ColdStart;
   return OpenGrid;

@@ -56,7 +56,7 @@ void SaveEntrants(Editor& editor) {
   StartSaving(editor);
   editor.Sheet.Rows.Entries().Save();
   BlankStatusLine(editor.Program.Console);
-  FollowSavedTimes(editor.Program, editor.Sheet.FileName, editor.Sheet.Event, "entrants");
+  PayTimesOwedOrSayLater(editor.Program, editor.Sheet.FileName, editor.Sheet.Event, "entrants");
 }
 
 void ShowNotFoundList(Program& program, const NotFoundList& bibs) {

@@ -4,6 +4,7 @@
 #include "event/entry_check.h"
 #include "event/event_file.h"
 #include "event/event_hold.h"
+#include "event/open_event.h"
 #include "event/times_owed.h"
 #include "forms/entry_messages.h"
 #include "forms/filing.h"
@@ -88,14 +89,8 @@ Next AskOptions(Roster& roster) {
 
 Next ReadEvent(Roster& roster) {
   const bool sortsForGood = roster.Options.SortFirst && !roster.Options.TemporarySort;
-  HoldEvent(roster.Hold, roster.Program.Disks, roster.Program.Shared.FileName,
-            sortsForGood ? EventUse::Change : EventUse::Read);
-  roster.Event = ReadEventFile(roster.Program.Disks, roster.Program.Shared.FileName);
-  if (sortsForGood) {
-    PayTimesOwed(roster.Program.Disks, roster.Program.Shared.FileName, roster.Event);
-  } else {
-    PayTimesOwedToRead(roster.Hold, roster.Program.Disks, roster.Program.Shared.FileName, roster.Event);
-  }
+  roster.Event = OpenEvent(roster.Hold, roster.Program.Disks, roster.Program.Shared.FileName,
+                           sortsForGood ? EventUse::Change : EventUse::Read);
   ClearScreen(roster.Program.Console);
   return FinishCutShortSort;
 }

@@ -1,6 +1,7 @@
 // The steps from the FINAL PLACING dialog to the printer test. Cancel in a dialog goes back to the one before it.
 
 #include "event/event_file.h"
+#include "event/open_event.h"
 #include "event/times_owed.h"
 #include "forms/filing.h"
 #include "placing/final_placing.h"
@@ -90,16 +91,11 @@ Next AskMoreOptions(Placing& placing) {
 }
 
 Next ReadEvent(Placing& placing) {
-  HoldEvent(placing.Hold, placing.Program.Disks, placing.Program.Shared.FileName, EventUse::Read);
-  try {
-    placing.Run.Event = ReadEventFile(placing.Program.Disks, placing.Program.Shared.FileName);
-  } catch (const Failure& failure) {
-    Raise(failure.Number == kErrFileCorrupt ? kErrEventFileCorrupt : failure.Number);
-  }
+  placing.Run.Event = OpenEvent(placing.Hold, placing.Program.Disks, placing.Program.Shared.FileName, EventUse::Read,
+                                kErrEventFileCorrupt);
   const EventSettings& settings = SettingsOf(placing);
   const bool scoresTeams = placing.Variant.ScoresTeams;
   if ((settings.TeamType == TeamType::TeamsScored) != scoresTeams) Raise(kErrWrongProgram);
-  PayTimesOwedToRead(placing.Hold, placing.Program.Disks, placing.Program.Shared.FileName, placing.Run.Event);
 
   FinalOptions& options = placing.Options;
   if (!scoresTeams && !settings.AnyCategories && options.Results == Results::CategoryOnly) {

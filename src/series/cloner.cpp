@@ -7,6 +7,7 @@
 #include "event/drafts.h"
 #include "event/event_file.h"
 #include "event/event_hold.h"
+#include "event/open_event.h"
 #include "forms/status.h"
 #include "handover/flow.h"
 #include "series/event_copy.h"
@@ -105,11 +106,11 @@ Step<Cloning> ReadOrder(Cloning& cloning) {
     return kStartOver;
   }
   cloning.Holds.resize(cloning.List.size());
-  for (std::size_t i = 0; i < cloning.List.size(); ++i) {
-    HoldEvent(cloning.Holds[i], program.Disks, cloning.List[i].Path, i == 0 ? EventUse::Read : EventUse::Change);
+  cloning.Source = OpenEvent(cloning.Holds[0], program.Disks, cloning.SourcePath(), EventUse::Read);
+  for (std::size_t i = 1; i < cloning.List.size(); ++i) {
+    HoldEvent(cloning.Holds[i], program.Disks, cloning.List[i].Path, EventUse::Change);
   }
   program.Shared.FileName = cloning.SourcePath();
-  cloning.Source = ReadEventFile(program.Disks, cloning.SourcePath());
 
   cloning.Events.clear();
   for (int i = 1; i < std::ssize(cloning.List); ++i) {

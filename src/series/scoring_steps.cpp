@@ -2,6 +2,7 @@
 
 #include "event/entry_check.h"
 #include "event/event_file.h"
+#include "event/open_event.h"
 #include "event/times_owed.h"
 #include "forms/entry_messages.h"
 #include "forms/file_names.h"
@@ -215,14 +216,18 @@ Step<Merge> AskCategories(Merge& merge) {
 Step<Merge> StartScoring(Merge& merge) {
   merge.Holds.resize(merge.Paths.size());
   for (std::size_t i = 0; i < merge.Paths.size(); ++i) {
+    if (i == 0) {
+      merge.Scoring = {.First = OpenEvent(merge.Holds[i], merge.Program.Disks, merge.Paths[i], EventUse::Read)};
+      continue;
+    }
+    // A later race's description is read, and explained when it cannot be, as the race is added.
     HoldEvent(merge.Holds[i], merge.Program.Disks, merge.Paths[i], EventUse::Read);
-    if (TimesOwedLeft(merge.Program.Disks, merge.Paths[i])) {
-      PayTimesOwedToRead(merge.Holds[i], merge.Program.Disks, merge.Paths[i],
-                         ReadEventFile(merge.Program.Disks, merge.Paths[i]));
+    if (OwesAnything(merge.Program.Disks, merge.Paths[i])) {
+      PayWhatIsOwed(merge.Holds[i], merge.Program.Disks, merge.Paths[i],
+                    ReadEventFile(merge.Program.Disks, merge.Paths[i]));
     }
   }
   merge.Program.Shared.FileName = merge.Paths.front();
-  merge.Scoring = {.First = ReadEventFile(merge.Program.Disks, merge.Paths.front())};
   return AskOptions;
 }
 

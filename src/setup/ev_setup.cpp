@@ -2,6 +2,7 @@
 
 #include "event/event_file.h"
 #include "event/event_hold.h"
+#include "event/open_event.h"
 #include "forms/filing.h"
 #include "forms/printer_dialogs.h"
 #include "handover/flow.h"
@@ -113,8 +114,7 @@ Next FileChosen(SetupWizard& setup) {
   const Program& program = setup.Program;
   if (!setup.NewEvent) {
     setup.Replaced.clear();
-    HoldEvent(setup.Hold, program.Disks, program.Shared.FileName, EventUse::Change);
-    setup.Settings = ReadEventFile(program.Disks, program.Shared.FileName).Settings;
+    setup.Settings = OpenEvent(setup.Hold, program.Disks, program.Shared.FileName, EventUse::Change).Settings;
     return ShowSummary;
   }
   const bool taken = Check(NameIsTaken(program.Disks, program.Shared.FileName));

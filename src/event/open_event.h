@@ -1,0 +1,29 @@
+// The one way into an event. Every program that reads or changes an event's files first holds the event, reads its
+// description and pays what the hidden marks beside it say that a change cut short still owes, so that nothing it
+// then reads is half made.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "event/event_hold.h"
+#include "event/layout.h"
+#include "platform/drives.h"
+#include "toolkit/failure.h"
+
+namespace lapwell {
+
+// Holds the event for `use`, reads its description, and pays what is owed. A program that only reads takes the event
+// alone while it pays, and then holds it for reading again. Raises kErrEventInUse while another window has it, the
+// reader's numbers for a description that cannot be read (`damaged`, where it is given, for one whose bytes are
+// wrong), and the number of a payment that fails; the marks then stay for the next program.
+Event OpenEvent(EventHold& hold, const Disks& disks, std::string_view fileName, EventUse use,
+                std::optional<ErrorNumber> damaged = std::nullopt);
+
+// Whether a mark beside the event says that something is owed. A failed file call raises 200 + its code.
+bool OwesAnything(const Disks& disks, std::string_view fileName);
+
+// The payment alone, for a program that holds the event already and has its description, as OpenEvent pays.
+void PayWhatIsOwed(EventHold& hold, const Disks& disks, std::string_view fileName, const Event& event);
+
+}  // namespace lapwell
