@@ -181,6 +181,23 @@ RetryChoice IndexNotOpenedBox(const Reporter& reporter, int number, std::string_
   return RetryBox(reporter, {"", " Unable to open the index file of", " " + RaceOf(number) + ".", FileOf(fileName)});
 }
 
+RetryChoice LaterFileFailedBox(const Reporter& reporter, int number, std::string_view fileName, LaterFile file,
+                               ErrorNumber error) {
+  const ErrorRow row = LookUpError(reporter.Variant, error);
+  const auto said = std::ranges::find_if(row.Lines, [](const std::string& line) { return !IsBlank(line); });
+  const std::string headline = said == row.Lines.end() ? "" : " " + STRIP(*said);
+  const std::string race = RaceOf(number) + ".";
+  const MessageLines lines = file == LaterFile::Description
+                                 ? MessageLines{headline, " while reading the Preliminary",
+                                                " Information file of " + race, FileOf(fileName)}
+                                 : MessageLines{headline, " while reading the Main Data File", " of " + race,
+                                                FileOf(fileName)};
+  Bell(reporter.Console);
+  if (row.Retry) return RetryBox(reporter, lines);
+  ErrorBox(reporter, lines);
+  return RetryChoice::StartOver;
+}
+
 bool ScoresWithoutTimes(const Reporter& reporter, int number, std::string_view fileName,
                         std::span<const std::string> bibs) {
   return PlacesWithoutTimes(reporter, {" Typed times of " + RaceOf(number) + " have not",

@@ -64,6 +64,14 @@ void LaterEventBox(const Reporter& reporter, int number, std::string_view fileNa
 // For an index that could not be opened.
 RetryChoice IndexNotOpenedBox(const Reporter& reporter, int number, std::string_view fileName);
 
+// A later event's file that is read whole before the event is added.
+enum class LaterFile { Description, Entries };
+
+// For a call on that file that failed with `error`: what the error says, and a RetryBox where the operator may put it
+// right, otherwise a box with Continue, which gives StartOver.
+RetryChoice LaterFileFailedBox(const Reporter& reporter, int number, std::string_view fileName, LaterFile file,
+                               ErrorNumber error);
+
 // Names also the bibs whose typed times have not reached their entrants. True when the operator scores the series
 // without them.
 bool ScoresWithoutTimes(const Reporter& reporter, int number, std::string_view fileName,

@@ -344,8 +344,9 @@ TEST(EvMerge, ABoxAboutALaterEventNamesItsFileAsTheDiskSpellsItWithinTheFrame) {
 TEST(EvMerge, AFailedCallWhileCombiningIsToldOnItsOwnAndCanBeTriedAgain) {
   const std::pair<FileFault, std::vector<std::string>> cases[] = {
       {{.Only = FileCall::Open, .PathEnd = "EV2.dx1"}, {"Unable to open the index file", "race #2", "File: EV2.dx1"}},
-      {{.Only = FileCall::Read, .PathEnd = "/EV2"}, {"Device I/O Error"}},
-      {{.Only = FileCall::Read, .PathEnd = "EV3.PRE"}, {"Device I/O Error"}},
+      {{.Only = FileCall::Read, .PathEnd = "/EV2"}, {"Device I/O Error", "reading the Main Data File", "of race #2.", "File: EV2"}},
+      {{.Only = FileCall::Read, .PathEnd = "EV3.PRE", .Code = FileCode::NotReady},
+       {"Disk not ready", "Information file of race #3", "File: EV3.PRE"}},
   };
   for (const auto& [fault, shown] : cases) {
     SCOPED_TRACE(fault.PathEnd);
@@ -359,6 +360,28 @@ TEST(EvMerge, AFailedCallWhileCombiningIsToldOnItsOwnAndCanBeTriedAgain) {
     ExpectWithinTheFrame(desk, 12);
     desk.Type("<Enter>");
     EXPECT_EQ(PlacesInTxt(desk), "1#7 2 3 4#4 1#7 1 2 3#4 ");
+  }
+}
+
+// The operator who gives up has been told why, and is told nothing more: the index is sound, and so is the entry file.
+TEST(EvMerge, GivingUpAfterAFailedCallBringsNoOtherBox) {
+  const FileFault faults[] = {
+      {.Only = FileCall::Open, .PathEnd = "EV2.dx1", .Code = FileCode::AccessDenied, .Lasting = true},
+      {.Only = FileCall::Read, .PathEnd = "/EV2", .Lasting = true},
+  };
+  for (const FileFault& fault : faults) {
+    SCOPED_TRACE(fault.PathEnd);
+    Desk desk;
+    PutSeries(desk);
+    OpenOptions(desk);
+    desk.Files().Inject(fault);
+    desk.Type(kToTxt + "<Enter>");
+    EXPECT_THAT(desk.Text(), HasSubstr("race #2"));
+    const int bells = desk.Bells;
+    desk.Type("<Tab><Enter>");
+    EXPECT_THAT(desk.Text(), HasSubstr(kFileDialog));
+    EXPECT_THAT(desk.Text(), Not(HasSubstr("re-indexing")));
+    EXPECT_EQ(desk.Bells, bells);
   }
 }
 
