@@ -8,6 +8,7 @@
 #include "forms/unmerged_times.h"
 #include "toolkit/screen/display.h"
 #include "toolkit/storage/paths.h"
+#include "toolkit/storage/work_files.h"
 #include "toolkit/text.h"
 
 namespace lapwell::series {
@@ -96,6 +97,14 @@ std::vector<std::string> NamedEvents(const StageState& state) {
   std::vector<std::string> paths(state.Files.begin(), state.Files.begin() + kMaxStageFiles);
   std::erase_if(paths, [](const std::string& path) { return IsBlank(path); });
   return paths;
+}
+
+std::optional<int> NameTooLong(Mode mode, const StageState& state) {
+  const int firstField = mode == Mode::Scoring ? kFirstFileField : 1;
+  for (int i = 0; i < kMaxStageFiles; ++i) {
+    if (!LeavesRoomBeside(state.Files[i])) return firstField + i;
+  }
+  return std::nullopt;
 }
 
 DialogResult StageOptionsDialog(Console& console, int focus, placing::PlacingOptions& options) {

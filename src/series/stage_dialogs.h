@@ -1,6 +1,7 @@
 // What the operator is asked and told before a series is scored or its events are made.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,6 +30,9 @@ DialogResult StageFileDialog(Program& program, Mode mode, StageState& state);
 
 // The files that are named, in order; blank fields are passed over.
 std::vector<std::string> NamedEvents(const StageState& state);
+
+// The item of the first file field whose name leaves no room for the files that the programs make beside it.
+std::optional<int> NameTooLong(Mode mode, const StageState& state);
 
 // The options dialog's groups, in the order of Tab.
 inline constexpr int kOutputGroup = 1;

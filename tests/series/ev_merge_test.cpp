@@ -468,6 +468,35 @@ TEST(EvMerge, CreationAsksBeforeItReplacesAndHandsClonerItsList) {
   EXPECT_THAT(desk.Text(), AllOf(HasSubstr("FILE CREATION"), HasSubstr(" EV1 ")));
 }
 
+// A name must leave room for the files beside it, its extension cut: 231 bytes do, and 232 do not. The box leads back to
+// the field, which keeps the name to be shortened.
+TEST(EvMerge, ANameTooLongForTheFilesBesideItIsRefusedAsItIsTyped) {
+  const struct {
+    std::string Keys;
+    std::string Name;
+    bool Fits;
+  } cases[] = {
+      {"<Enter>Tour<Tab>2026<Tab>EV1<Tab>", std::string(232, 'N'), false},
+      {"<Down><Enter>EV1<Tab>", std::string(232, 'N'), false},
+      {"<Down><Enter>EV1<Tab>", std::string(231, 'N'), true},
+      {"<Down><Enter>EV1<Tab>", std::string(231, 'N') + ".PRE", true},
+  };
+  for (const auto& [keys, name, fits] : cases) {
+    SCOPED_TRACE(keys + std::to_string(name.size()));
+    Desk desk;
+    Start(desk);
+    desk.Type(keys + name + "<Enter>");
+    EXPECT_EQ(desk.Text().find("The file name is too long.") == std::string::npos, fits);
+    if (fits) continue;
+    desk.Type("<Enter>");
+    EXPECT_THAT(desk.Text(), HasSubstr(kFileDialog));
+    EXPECT_EQ(desk.Cursor().At.Row, 8);
+    EXPECT_GE(desk.Cursor().At.Col, 59);
+    EXPECT_EQ(TextAt(desk.Cells(), {8, 60}, 7), "NNNNNNN");
+    EXPECT_FALSE(desk.StartedProgram);
+  }
+}
+
 // The name of the second event is cut at its start where it would run off the screen or over the frame of the box.
 TEST(EvMerge, ALongNameOrFolderStaysWithinTheScreenAndTheBoxWhileEventsAreMade) {
   const std::string folder = "races of the " + std::string(60, 'x');
