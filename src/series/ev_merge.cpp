@@ -57,11 +57,6 @@ Step<Merge> AskFiles(Merge& merge) {
   const DialogResult result = StageFileDialog(merge.Program, merge.Mode, merge.Answers);
   if (result == DialogResult::Cancel) return ShowMenu;
   if (result == kViewDirectory) return VisitChooser;
-  if (const std::optional<int> field = NameTooLong(merge.Mode, merge.Answers)) {
-    ShowError(merge.Program.Reporter, kErrNameTooLong);
-    merge.Answers.Focus = *field;
-    return AskFiles;
-  }
 
   merge.Paths = NamedEvents(merge.Answers);
   if (merge.Paths.size() < kMinStageFiles) {

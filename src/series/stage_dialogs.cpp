@@ -49,6 +49,15 @@ Dialog StageFileForm(const Console& console, Mode mode, StageState& state, std::
   return dialog;
 }
 
+// The item of the first file field whose name, as typed, leaves no room for the files that the programs make beside it.
+std::optional<int> NameTooLong(Mode mode, const StageState& state) {
+  const int firstField = mode == Mode::Scoring ? kFirstFileField : 1;
+  for (int i = 0; i < kMaxStageFiles; ++i) {
+    if (!LeavesRoomBeside(state.Files[i])) return firstField + i;
+  }
+  return std::nullopt;
+}
+
 std::string RaceOf(int number) { return "race #" + std::to_string(number); }
 
 // Up to the column before the right frame of the message boxes.
@@ -80,8 +89,16 @@ DialogResult StageFileDialog(Program& program, Mode mode, StageState& state) {
   const std::span files = std::span(typed.Files).first<kMaxStageFiles>();
   for (std::string& file : files) file = BaseName(file, dirName);
 
-  Dialog dialog = StageFileForm(program.Console, mode, typed, dirName);
-  const DialogResult result = DIALBOX(program.Console, dialog);
+  // A name is refused as it is typed, as in the other filing dialogs, and its field is where the dialog opens again.
+  DialogResult result = DialogResult::Cancel;
+  for (;;) {
+    Dialog dialog = StageFileForm(program.Console, mode, typed, dirName);
+    result = DIALBOX(program.Console, dialog);
+    const std::optional<int> tooLong = result == DialogResult::Ok ? NameTooLong(mode, typed) : std::nullopt;
+    if (!tooLong) break;
+    ShowError(program.Reporter, kErrNameTooLong);
+    typed.Focus = *tooLong;
+  }
   if (result == DialogResult::Cancel) return result;
 
   dirName = AsDirName(dirName);
@@ -97,14 +114,6 @@ std::vector<std::string> NamedEvents(const StageState& state) {
   std::vector<std::string> paths(state.Files.begin(), state.Files.begin() + kMaxStageFiles);
   std::erase_if(paths, [](const std::string& path) { return IsBlank(path); });
   return paths;
-}
-
-std::optional<int> NameTooLong(Mode mode, const StageState& state) {
-  const int firstField = mode == Mode::Scoring ? kFirstFileField : 1;
-  for (int i = 0; i < kMaxStageFiles; ++i) {
-    if (!LeavesRoomBeside(state.Files[i])) return firstField + i;
-  }
-  return std::nullopt;
 }
 
 DialogResult StageOptionsDialog(Console& console, int focus, placing::PlacingOptions& options) {

@@ -1,7 +1,6 @@
 // What the operator is asked and told before a series is scored or its events are made.
 #pragma once
 
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,16 +22,14 @@ DialogResult StageMenu(Console& console, Mode& mode);
 inline constexpr int kNameField = 1;
 inline constexpr int kFirstFileField = 3;
 
-// Gives Ok, kViewDirectory or Cancel, which changes nothing. On Ok each file that is named has DirName in front; for a
+// Gives Ok, kViewDirectory or Cancel, which changes nothing. Ok is refused, with its box, while a file's name is too
+// long for the files beside it. On Ok each file that is named has DirName in front; for a
 // visit to the directory they stay bare names, to be found wherever the operator ends up. The dialog stays on the
 // screen.
 DialogResult StageFileDialog(Program& program, Mode mode, StageState& state);
 
 // The files that are named, in order; blank fields are passed over.
 std::vector<std::string> NamedEvents(const StageState& state);
-
-// The item of the first file field whose name leaves no room for the files that the programs make beside it.
-std::optional<int> NameTooLong(Mode mode, const StageState& state);
 
 // The options dialog's groups, in the order of Tab.
 inline constexpr int kOutputGroup = 1;

@@ -2,7 +2,6 @@
 
 #include "forms/filing.h"
 #include "forms/questions.h"
-#include "toolkit/storage/paths.h"
 #include "toolkit/storage/work_files.h"
 
 namespace lapwell::shell {
@@ -22,7 +21,7 @@ DialogResult FilingDialog(Program& program, int& focusItem) {
     focusItem = dialog.FocusItem;
     if (result != DialogResult::Ok) return result;
     // Refused here, so that every program after the menu is handed a name that it can make its files beside.
-    if (LeavesRoomBeside(WithoutExtension(names.Name))) {
+    if (LeavesRoomBeside(names.Name)) {
       TakeFiling(program.Shared, names, Extension::Cut);
       return result;
     }

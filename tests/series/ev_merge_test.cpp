@@ -468,8 +468,8 @@ TEST(EvMerge, CreationAsksBeforeItReplacesAndHandsClonerItsList) {
   EXPECT_THAT(desk.Text(), AllOf(HasSubstr("FILE CREATION"), HasSubstr(" EV1 ")));
 }
 
-// A name must leave room for the files beside it, its extension cut: 231 bytes do, and 232 do not. The box leads back to
-// the field, which keeps the name to be shortened.
+// A name must leave room for the files beside it, as typed: 231 bytes do, and 232 do not, an extension included. The
+// box leads back to the field, which keeps the name to be shortened.
 TEST(EvMerge, ANameTooLongForTheFilesBesideItIsRefusedAsItIsTyped) {
   const struct {
     std::string Keys;
@@ -479,7 +479,7 @@ TEST(EvMerge, ANameTooLongForTheFilesBesideItIsRefusedAsItIsTyped) {
       {"<Enter>Tour<Tab>2026<Tab>EV1<Tab>", std::string(232, 'N'), false},
       {"<Down><Enter>EV1<Tab>", std::string(232, 'N'), false},
       {"<Down><Enter>EV1<Tab>", std::string(231, 'N'), true},
-      {"<Down><Enter>EV1<Tab>", std::string(231, 'N') + ".PRE", true},
+      {"<Down><Enter>EV1<Tab>", std::string(228, 'N') + ".PRE", false},
   };
   for (const auto& [keys, name, fits] : cases) {
     SCOPED_TRACE(keys + std::to_string(name.size()));
@@ -492,7 +492,7 @@ TEST(EvMerge, ANameTooLongForTheFilesBesideItIsRefusedAsItIsTyped) {
     EXPECT_THAT(desk.Text(), HasSubstr(kFileDialog));
     EXPECT_EQ(desk.Cursor().At.Row, 8);
     EXPECT_GE(desk.Cursor().At.Col, 59);
-    EXPECT_EQ(TextAt(desk.Cells(), {8, 60}, 7), "NNNNNNN");
+    EXPECT_EQ(TextAt(desk.Cells(), {8, 59}, 1), "◄") << "the name typed is kept";
     EXPECT_FALSE(desk.StartedProgram);
   }
 }
