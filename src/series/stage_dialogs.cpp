@@ -205,11 +205,10 @@ RetryChoice LaterFileFailedBox(const Reporter& reporter, int number, std::string
   const auto said = std::ranges::find_if(row.Lines, [](const std::string& line) { return !IsBlank(line); });
   const std::string headline = said == row.Lines.end() ? "" : " " + STRIP(*said);
   const std::string race = RaceOf(number) + ".";
-  const MessageLines lines = file == LaterFile::Description
-                                 ? MessageLines{headline, " while reading the Preliminary",
-                                                " Information file of " + race, FileOf(fileName)}
-                                 : MessageLines{headline, " while reading the Main Data File", " of " + race,
-                                                FileOf(fileName)};
+  const MessageLines lines =
+      file == LaterFile::Description
+          ? MessageLines{headline, " while reading the Preliminary", " Information file of " + race, FileOf(fileName)}
+          : MessageLines{headline, " while reading the Main Data File", " of " + race, FileOf(fileName)};
   Bell(reporter.Console);
   if (row.Retry) return RetryBox(reporter, lines);
   ErrorBox(reporter, lines);

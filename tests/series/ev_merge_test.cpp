@@ -344,7 +344,8 @@ TEST(EvMerge, ABoxAboutALaterEventNamesItsFileAsTheDiskSpellsItWithinTheFrame) {
 TEST(EvMerge, AFailedCallWhileCombiningIsToldOnItsOwnAndCanBeTriedAgain) {
   const std::pair<FileFault, std::vector<std::string>> cases[] = {
       {{.Only = FileCall::Open, .PathEnd = "EV2.dx1"}, {"Unable to open the index file", "race #2", "File: EV2.dx1"}},
-      {{.Only = FileCall::Read, .PathEnd = "/EV2"}, {"Device I/O Error", "reading the Main Data File", "of race #2.", "File: EV2"}},
+      {{.Only = FileCall::Read, .PathEnd = "/EV2"},
+       {"Device I/O Error", "reading the Main Data File", "of race #2.", "File: EV2"}},
       {{.Only = FileCall::Read, .PathEnd = "EV3.PRE", .Code = FileCode::NotReady},
        {"Disk not ready", "Information file of race #3", "File: EV3.PRE"}},
   };
