@@ -23,9 +23,8 @@ inline constexpr int kNameField = 1;
 inline constexpr int kFirstFileField = 3;
 
 // Gives Ok, kViewDirectory or Cancel, which changes nothing. Ok is refused, with its box, while a file's name is too
-// long for the files beside it. On Ok each file that is named has DirName in front; for a
-// visit to the directory they stay bare names, to be found wherever the operator ends up. The dialog stays on the
-// screen.
+// long for the files beside it. On Ok each file that is named has DirName in front; for a visit to the directory they
+// stay bare names, to be found wherever the operator ends up. The dialog stays on the screen.
 DialogResult StageFileDialog(Program& program, Mode mode, StageState& state);
 
 // The files that are named, in order; blank fields are passed over.
