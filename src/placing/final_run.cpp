@@ -159,13 +159,18 @@ Next LoadAutoFile(Placing& placing) {
 
 Next LoadEntrants(Placing& placing) {
   PlacingRun& run = placing.Run;
-  UnderwayWindow(placing.Program.Console, "Final");
+  Console& console = placing.Program.Console;
+  UnderwayWindow(console, "Final");
   const Disks& disks = placing.Program.Disks;
   run.Entries = ReadEntryFile(disks, FileNameOf(placing), run.Event.Layout.TotalWidth());
   RaiseUnlessSound(CheckEntryFile(run.Entries));
   const std::vector<std::string> unmerged = UnmergedBibs(disks, FileNameOf(placing), run.Event, run.Entries);
-  if (!unmerged.empty() && !PlacesWithoutTimes(placing.Program.Reporter, UnmergedTimesLines(unmerged))) {
-    return Restart;
+  if (!unmerged.empty()) {
+    // The question stands on a screen of its own, not over the window that says the placing is underway; that comes
+    // back if the placing goes on.
+    ClearScreen(console);
+    if (!PlacesWithoutTimes(placing.Program.Reporter, UnmergedTimesLines(unmerged))) return Restart;
+    UnderwayWindow(console, "Final");
   }
   return run.UseAutoFile ? LoadAutoFile : run.UseSortFile ? LoadSortFile : LoadTimes;
 }

@@ -102,6 +102,7 @@ bool GoesOnWithoutTimes(Program& program, int number, const std::string& path, s
 }
 
 // Opened as it was left; an index that cannot be opened at all may be tried again, as any failed call of scoring may.
+// CannotOpen once the operator has given up, after the box.
 IndexStatus OpenLaterIndex(Program& program, IndexBlock& index, int number, const std::string& path,
                            const ColumnLayout& layout) {
   for (;;) {
@@ -113,6 +114,26 @@ IndexStatus OpenLaterIndex(Program& program, IndexBlock& index, int number, cons
       return status;
     }
     ShowUnderway(program.Console);
+  }
+}
+
+// A later race's file whose reading fails is named with its race, as one that is missing or damaged is, and may be read
+// again. Nothing when the operator gives up; damage is raised, for the caller to explain as such.
+template <class Reading>
+auto ReadLaterFile(Program& program, int number, LaterFile file, const std::string& fileName, const Reading& reading)
+    -> std::optional<decltype(reading())> {
+  for (;;) {
+    try {
+      return reading();
+    } catch (const Failure& failure) {
+      if (MeansDamage(failure.Number)) throw;
+      PutAwayUnderway(program.Console);
+      const std::string spelt = SpeltAsOnDisk(program.Disks, fileName);
+      if (LaterFileFailedBox(program.Reporter, number, spelt, file, failure.Number) != RetryChoice::TryAgain) {
+        return std::nullopt;
+      }
+      ShowUnderway(program.Console);
+    }
   }
 }
 
@@ -131,14 +152,20 @@ bool AddEventFromDisk(Program& program, Scoring& scoring, int number, const std:
   const std::string description = EventFileName(path);
   if (!Check(FileExists(disks, description))) return refuse(NoDescription, description);
   try {
-    scoring.Last = ReadEventFile(disks, path);
+    std::optional<Event> event =
+        ReadLaterFile(program, number, LaterFile::Description, description, [&] { return ReadEventFile(disks, path); });
+    if (!event) return false;
+    scoring.Last = std::move(*event);
   } catch (const Failure& failure) {
     if (!MeansDamage(failure.Number)) throw;
     return refuse(DamagedDescription, description);
   }
   const ColumnLayout& layout = scoring.Last.Layout;
   if (!Check(FileExists(disks, path))) return refuse(NoEntryFile, path);
-  const EntryFile entries = ReadEntryFile(disks, path, layout.TotalWidth());
+  const std::optional<EntryFile> read = ReadLaterFile(program, number, LaterFile::Entries, path,
+                                                      [&] { return ReadEntryFile(disks, path, layout.TotalWidth()); });
+  if (!read) return false;
+  const EntryFile& entries = *read;
   if (const auto problem = ProblemOf(CheckEntryFile(entries))) return refuse(*problem, path);
   const std::vector<std::string> unmerged = UnmergedBibs(disks, path, scoring.Last, entries);
   if (!unmerged.empty() && !GoesOnWithoutTimes(program, number, path, unmerged)) return false;
@@ -148,7 +175,9 @@ bool AddEventFromDisk(Program& program, Scoring& scoring, int number, const std:
   const std::string indexName = BibIndexName(path, 1);
   if (!Check(FileExists(disks, indexName))) return refuse(NoIndex, indexName);
   IndexBlock index;
-  if (OpenLaterIndex(program, index, number, path, layout) != IndexStatus::Ok) return refuse(NoIndex, indexName);
+  const IndexStatus opened = OpenLaterIndex(program, index, number, path, layout);
+  if (opened == IndexStatus::CannotOpen) return false;  // The operator has been told, and has given up.
+  if (opened != IndexStatus::Ok) return refuse(NoIndex, indexName);
   if (!IndexHoldsEveryBib(index, entries, layout)) return refuse(BibsNotIndexed, indexName);
   AddLaterEvent(scoring.Stage, number, layout, entries, index, StartProgress(program.Console, FileLabel(number)));
   return true;

@@ -8,6 +8,7 @@
 #include "forms/unmerged_times.h"
 #include "toolkit/screen/display.h"
 #include "toolkit/storage/paths.h"
+#include "toolkit/storage/work_files.h"
 #include "toolkit/text.h"
 
 namespace lapwell::series {
@@ -48,6 +49,15 @@ Dialog StageFileForm(const Console& console, Mode mode, StageState& state, std::
   return dialog;
 }
 
+// The item of the first file field whose name, as typed, leaves no room for the files that the programs make beside it.
+std::optional<int> NameTooLong(Mode mode, const StageState& state) {
+  const int firstField = mode == Mode::Scoring ? kFirstFileField : 1;
+  for (int i = 0; i < kMaxStageFiles; ++i) {
+    if (!LeavesRoomBeside(state.Files[i])) return firstField + i;
+  }
+  return std::nullopt;
+}
+
 std::string RaceOf(int number) { return "race #" + std::to_string(number); }
 
 // Up to the column before the right frame of the message boxes.
@@ -79,8 +89,16 @@ DialogResult StageFileDialog(Program& program, Mode mode, StageState& state) {
   const std::span files = std::span(typed.Files).first<kMaxStageFiles>();
   for (std::string& file : files) file = BaseName(file, dirName);
 
-  Dialog dialog = StageFileForm(program.Console, mode, typed, dirName);
-  const DialogResult result = DIALBOX(program.Console, dialog);
+  // A name is refused as it is typed, as in the other filing dialogs, and its field is where the dialog opens again.
+  DialogResult result = DialogResult::Cancel;
+  for (;;) {
+    Dialog dialog = StageFileForm(program.Console, mode, typed, dirName);
+    result = DIALBOX(program.Console, dialog);
+    const std::optional<int> tooLong = result == DialogResult::Ok ? NameTooLong(mode, typed) : std::nullopt;
+    if (!tooLong) break;
+    ShowError(program.Reporter, kErrNameTooLong);
+    typed.Focus = *tooLong;
+  }
   if (result == DialogResult::Cancel) return result;
 
   dirName = AsDirName(dirName);
@@ -179,6 +197,22 @@ void LaterEventBox(const Reporter& reporter, int number, std::string_view fileNa
 RetryChoice IndexNotOpenedBox(const Reporter& reporter, int number, std::string_view fileName) {
   Bell(reporter.Console);
   return RetryBox(reporter, {"", " Unable to open the index file of", " " + RaceOf(number) + ".", FileOf(fileName)});
+}
+
+RetryChoice LaterFileFailedBox(const Reporter& reporter, int number, std::string_view fileName, LaterFile file,
+                               ErrorNumber error) {
+  const ErrorRow row = LookUpError(reporter.Variant, error);
+  const auto said = std::ranges::find_if(row.Lines, [](const std::string& line) { return !IsBlank(line); });
+  const std::string headline = said == row.Lines.end() ? "" : " " + STRIP(*said);
+  const std::string race = RaceOf(number) + ".";
+  const MessageLines lines =
+      file == LaterFile::Description
+          ? MessageLines{headline, " while reading the Preliminary", " Information file of " + race, FileOf(fileName)}
+          : MessageLines{headline, " while reading the Main Data File", " of " + race, FileOf(fileName)};
+  Bell(reporter.Console);
+  if (row.Retry) return RetryBox(reporter, lines);
+  ErrorBox(reporter, lines);
+  return RetryChoice::StartOver;
 }
 
 bool ScoresWithoutTimes(const Reporter& reporter, int number, std::string_view fileName,

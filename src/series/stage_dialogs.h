@@ -22,9 +22,9 @@ DialogResult StageMenu(Console& console, Mode& mode);
 inline constexpr int kNameField = 1;
 inline constexpr int kFirstFileField = 3;
 
-// Gives Ok, kViewDirectory or Cancel, which changes nothing. On Ok each file that is named has DirName in front; for a
-// visit to the directory they stay bare names, to be found wherever the operator ends up. The dialog stays on the
-// screen.
+// Gives Ok, kViewDirectory or Cancel, which changes nothing. Ok is refused, with its box, while a file's name is too
+// long for the files beside it. On Ok each file that is named has DirName in front; for a visit to the directory they
+// stay bare names, to be found wherever the operator ends up. The dialog stays on the screen.
 DialogResult StageFileDialog(Program& program, Mode mode, StageState& state);
 
 // The files that are named, in order; blank fields are passed over.
@@ -63,6 +63,14 @@ void LaterEventBox(const Reporter& reporter, int number, std::string_view fileNa
 
 // For an index that could not be opened.
 RetryChoice IndexNotOpenedBox(const Reporter& reporter, int number, std::string_view fileName);
+
+// A later event's file that is read whole before the event is added.
+enum class LaterFile { Description, Entries };
+
+// For a call on that file that failed with `error`: what the error says, and a RetryBox where the operator may put it
+// right, otherwise a box with Continue, which gives StartOver.
+RetryChoice LaterFileFailedBox(const Reporter& reporter, int number, std::string_view fileName, LaterFile file,
+                               ErrorNumber error);
 
 // Names also the bibs whose typed times have not reached their entrants. True when the operator scores the series
 // without them.

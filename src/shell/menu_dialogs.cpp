@@ -2,19 +2,32 @@
 
 #include "forms/filing.h"
 #include "forms/questions.h"
+#include "toolkit/storage/work_files.h"
 
 namespace lapwell::shell {
+namespace {
+
+constexpr int kNameItem = 1;  // Of the filing dialog.
+
+}  // namespace
 
 DialogResult FilingDialog(Program& program, int& focusItem) {
   FilingNames names = CurrentFiling(program.Shared);
   program.Shared.FileName = names.Name;
-
-  Dialog dialog = FilingInformation(program.Console, names, {"Enter file name:", {8, 14}}, HelpPage{2});
-  dialog.FocusItem = focusItem;
-  const DialogResult result = DIALBOX(program.Console, dialog);
-  focusItem = dialog.FocusItem;
-  if (result == DialogResult::Ok) TakeFiling(program.Shared, names, Extension::Cut);
-  return result;
+  for (;;) {
+    Dialog dialog = FilingInformation(program.Console, names, {"Enter file name:", {8, 14}}, HelpPage{2});
+    dialog.FocusItem = focusItem;
+    const DialogResult result = DIALBOX(program.Console, dialog);
+    focusItem = dialog.FocusItem;
+    if (result != DialogResult::Ok) return result;
+    // Refused here, so that every program after the menu is handed a name that it can make its files beside.
+    if (LeavesRoomBeside(names.Name)) {
+      TakeFiling(program.Shared, names, Extension::Cut);
+      return result;
+    }
+    ShowError(program.Reporter, kErrNameTooLong);
+    focusItem = kNameItem;
+  }
 }
 
 std::optional<DefaultsEditor> DefaultsChooser(Console& console) {

@@ -9,7 +9,8 @@
 namespace lapwell::shell {
 
 // Ok, which makes the typed names the current event, Cancel or kViewDirectory. The last two leave FileName without its
-// directory. `focusItem` is where the dialog opens, and afterwards where it closed.
+// directory. Ok is refused, with its box, while the name is too long for the files beside it, and the dialog asks
+// again with the name as typed. `focusItem` is where the dialog opens, and afterwards where it closed.
 DialogResult FilingDialog(Program& program, int& focusItem);
 
 enum class DefaultsEditor { Colours, Values };

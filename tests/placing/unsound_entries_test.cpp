@@ -42,6 +42,15 @@ void Spoil(RaceDesk& desk, const Event& event, int count, double records) {
 // The line of the box that names the bibs.
 std::string NamedBibs(const RaceDesk& desk) { return STRIP(TextAt(desk.Cells(), {14, 22}, 38)); }
 
+// What the screen shows outside the columns of the box, which is nothing when the box stands alone.
+std::string BesideTheBox(const RaceDesk& desk) {
+  std::string beside;
+  for (int row = 3; row <= kScreenRows; ++row) {
+    beside += STRIP(TextAt(desk.Cells(), {row, 1}, 18)) + STRIP(TextAt(desk.Cells(), {row, 62}, 19));
+  }
+  return beside;
+}
+
 void PutTimes(RaceDesk& desk, const std::vector<std::pair<int, std::string>>& rows) {
   TimeFile times;
   for (const auto& [bib, time] : rows) times.Rows.push_back({"", FitRight(bib, 4), time});
@@ -124,6 +133,7 @@ TEST(UnsoundEntries, TimesThatNeverReachedTheEntrantsAreNamedAndPlacedWithout) {
     EXPECT_THAT(desk.Text(), AllOf(HasSubstr("Typed times of these bibs have not"), HasSubstr("Place Without Them")))
         << teams;
     EXPECT_EQ(NamedBibs(desk), "3") << teams;
+    EXPECT_EQ(BesideTheBox(desk), "") << teams;
     desk.Type("<Tab><Enter>");
     EXPECT_THAT(desk.Listed(), AllOf(HasSubstr(":4 "), Not(HasSubstr(":3 ")))) << teams;
   }

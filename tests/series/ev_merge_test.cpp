@@ -344,8 +344,10 @@ TEST(EvMerge, ABoxAboutALaterEventNamesItsFileAsTheDiskSpellsItWithinTheFrame) {
 TEST(EvMerge, AFailedCallWhileCombiningIsToldOnItsOwnAndCanBeTriedAgain) {
   const std::pair<FileFault, std::vector<std::string>> cases[] = {
       {{.Only = FileCall::Open, .PathEnd = "EV2.dx1"}, {"Unable to open the index file", "race #2", "File: EV2.dx1"}},
-      {{.Only = FileCall::Read, .PathEnd = "/EV2"}, {"Device I/O Error"}},
-      {{.Only = FileCall::Read, .PathEnd = "EV3.PRE"}, {"Device I/O Error"}},
+      {{.Only = FileCall::Read, .PathEnd = "/EV2"},
+       {"Device I/O Error", "reading the Main Data File", "of race #2.", "File: EV2"}},
+      {{.Only = FileCall::Read, .PathEnd = "EV3.PRE", .Code = FileCode::NotReady},
+       {"Disk not ready", "Information file of race #3", "File: EV3.PRE"}},
   };
   for (const auto& [fault, shown] : cases) {
     SCOPED_TRACE(fault.PathEnd);
@@ -359,6 +361,28 @@ TEST(EvMerge, AFailedCallWhileCombiningIsToldOnItsOwnAndCanBeTriedAgain) {
     ExpectWithinTheFrame(desk, 12);
     desk.Type("<Enter>");
     EXPECT_EQ(PlacesInTxt(desk), "1#7 2 3 4#4 1#7 1 2 3#4 ");
+  }
+}
+
+// The operator who gives up has been told why, and is told nothing more: the index is sound, and so is the entry file.
+TEST(EvMerge, GivingUpAfterAFailedCallBringsNoOtherBox) {
+  const FileFault faults[] = {
+      {.Only = FileCall::Open, .PathEnd = "EV2.dx1", .Code = FileCode::AccessDenied, .Lasting = true},
+      {.Only = FileCall::Read, .PathEnd = "/EV2", .Lasting = true},
+  };
+  for (const FileFault& fault : faults) {
+    SCOPED_TRACE(fault.PathEnd);
+    Desk desk;
+    PutSeries(desk);
+    OpenOptions(desk);
+    desk.Files().Inject(fault);
+    desk.Type(kToTxt + "<Enter>");
+    EXPECT_THAT(desk.Text(), HasSubstr("race #2"));
+    const int bells = desk.Bells;
+    desk.Type("<Tab><Enter>");
+    EXPECT_THAT(desk.Text(), HasSubstr(kFileDialog));
+    EXPECT_THAT(desk.Text(), Not(HasSubstr("re-indexing")));
+    EXPECT_EQ(desk.Bells, bells);
   }
 }
 
@@ -443,6 +467,35 @@ TEST(EvMerge, CreationAsksBeforeItReplacesAndHandsClonerItsList) {
   desk.Files().Put("/races/LWCOPY.TMP", "3\r\n\"TOUR\\EV1\",\"\",\"\"\r\n\"TOU");
   Start(desk, ProgCode::BackFromSeries);
   EXPECT_THAT(desk.Text(), AllOf(HasSubstr("FILE CREATION"), HasSubstr(" EV1 ")));
+}
+
+// A name must leave room for the files beside it, as typed: 231 bytes do, and 232 do not, an extension included. The
+// box leads back to the field, which keeps the name to be shortened.
+TEST(EvMerge, ANameTooLongForTheFilesBesideItIsRefusedAsItIsTyped) {
+  const struct {
+    std::string Keys;
+    std::string Name;
+    bool Fits;
+  } cases[] = {
+      {"<Enter>Tour<Tab>2026<Tab>EV1<Tab>", std::string(232, 'N'), false},
+      {"<Down><Enter>EV1<Tab>", std::string(232, 'N'), false},
+      {"<Down><Enter>EV1<Tab>", std::string(231, 'N'), true},
+      {"<Down><Enter>EV1<Tab>", std::string(228, 'N') + ".PRE", false},
+  };
+  for (const auto& [keys, name, fits] : cases) {
+    SCOPED_TRACE(keys + std::to_string(name.size()));
+    Desk desk;
+    Start(desk);
+    desk.Type(keys + name + "<Enter>");
+    EXPECT_EQ(desk.Text().find("The file name is too long.") == std::string::npos, fits);
+    if (fits) continue;
+    desk.Type("<Enter>");
+    EXPECT_THAT(desk.Text(), HasSubstr(kFileDialog));
+    EXPECT_EQ(desk.Cursor().At.Row, 8);
+    EXPECT_GE(desk.Cursor().At.Col, 59);
+    EXPECT_EQ(TextAt(desk.Cells(), {8, 59}, 1), "◄") << "the name typed is kept";
+    EXPECT_FALSE(desk.StartedProgram);
+  }
 }
 
 // The name of the second event is cut at its start where it would run off the screen or over the frame of the box.

@@ -161,6 +161,40 @@ TEST(MainMenu, FinalPlacingTakesTheNameTypedOverALongerOne) {
   }
 }
 
+// A name must leave room for the files beside it, as typed: 231 bytes do, and 232 do not, an extension included. The
+// box leads back to the dialog, which keeps what was typed, and the event stays the one before.
+TEST(MainMenu, ANameTooLongForTheFilesBesideItIsRefusedAsItIsTyped) {
+  const struct {
+    std::string Keys;
+    std::string Name;
+    bool Fits;
+  } cases[] = {
+      {"n", std::string(232, 'N'), false},
+      {"f", std::string(232, 'N'), false},
+      {"n", std::string(231, 'N'), true},
+      {"n", std::string(228, 'N') + ".PRE", false},
+  };
+  for (const auto& [keys, name, fits] : cases) {
+    SCOPED_TRACE(keys + std::to_string(name.size()));
+    Desk desk;
+    desk.Shared.FileName = "C:\\EV1";
+    desk.Shared.DirName = "C:\\";
+    Return(desk, ProgCode::FromMenu);
+    desk.Type(keys + name + "<Enter>");
+    EXPECT_EQ(desk.Text().find("The file name is too long.") == std::string::npos, fits);
+    if (!fits) {
+      desk.Type("<Enter>");
+      EXPECT_THAT(desk.Text(), HasSubstr("Enter file name:"));
+      EXPECT_THAT(desk.Row(10), HasSubstr("│◄")) << "the name typed is kept";
+      EXPECT_FALSE(desk.StartedProgram);
+      desk.Type("<Esc>");
+    }
+    desk.Type("l");
+    EXPECT_EQ(desk.StartedProgram, "Roster");
+    EXPECT_THAT(desk.Shared.FileName, EndsWith(fits ? std::string(231, 'N') : "EV1"));
+  }
+}
+
 TEST(MainMenu, GoesOnWhereItLeftForTheChooser) {
   for (const auto& [reply, code] : {std::pair{ProgCode::PickCancelled, ProgCode::FromMenu},
                                     std::pair{ProgCode::PickCancelledAlt, ProgCode::PickForMenuPlacing}}) {
