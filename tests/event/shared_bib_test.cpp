@@ -206,6 +206,19 @@ TEST(SharedBib, TheEntrantOfTheFirstKeyTakesTheRowsCardsAndCorrectionsInEveryPro
   }
 }
 
+// Placing by the auto placing file finds the entrant of each row as the merge does, and places the time that a card of
+// that entrant gave its rows, which the next save of the file keeps.
+TEST(SharedBib, PlacingByTheAutoPlacingFileFindsTheSameEntrant) {
+  SharedBib race(RoadRace());
+  race.Grid(grid::kAutoPlacing, "101<Enter><Enter>2001<Shift+F5>102<Enter><Enter>2100");
+  race.Card(kFind101 + "<F4>" + CardTime("1850") + kSaveCard);
+  race.Grid(grid::kAutoPlacing);
+  const std::string results = race.Results();
+  EXPECT_THAT(results, HasSubstr("\t1\t101\tBEA\t   18:50")) << results;
+  EXPECT_THAT(results, HasSubstr("\t2\t102\t")) << results;
+  EXPECT_THAT(results, Not(HasSubstr("ADA"))) << results;
+}
+
 // In a relay with a bib for each leg, ADA's and BEA's teams share 201 on the second leg alone: the rows of the second
 // leg's file, which looks bibs up in that column, go to BEA's team, and so does what a card owes them.
 TEST(SharedBib, ARelaysLegColumnHasOneHolderAsWell) {
