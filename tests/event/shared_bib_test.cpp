@@ -4,15 +4,15 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <memory>
+#include <tuple>
 
 #include "entry/card_desk.h"
 #include "event/entry_pages.h"
-#include "event/save_times.h"
 #include "event/time_columns.h"
 #include "event/times_owed.h"
 #include "grid/grid_desk.h"
-#include "kit/raised.h"
 #include "placing/races.h"
 
 namespace lapwell {
@@ -197,10 +197,12 @@ TEST(SharedBib, TheEntrantOfTheFirstKeyTakesTheRowsCardsAndCorrectionsInEveryPro
       if (!race.TeamsScored()) continue;
       // HILLTOP is ADA and 22:00; RIVERSIDE is BEA and 21:00.
       for (const auto& [team, time, other] : {std::tuple{"HILLTOP", ada, 1320}, {"RIVERSIDE", bea, 1260}}) {
-        const std::string score =
-            time.empty() ? "Not enough team members" : "SCORE: " + std::to_string(SecondsOf(time) + other) + ".00";
-        EXPECT_THAT(results, HasSubstr(std::string(team) + "  " + (time.empty() ? "" : "TEAM PLACE"))) << trace;
-        EXPECT_THAT(results, HasSubstr(score)) << trace << results;
+        const std::size_t heading = results.find(std::string("\n") + team + "  ");
+        ASSERT_NE(heading, std::string::npos) << trace << results;
+        const std::string line = results.substr(heading, results.find('\r', heading) - heading);
+        EXPECT_THAT(line, HasSubstr(time.empty() ? "Not enough team members"
+                                                 : "SCORE: " + std::to_string(SecondsOf(time) + other) + ".00"))
+            << trace;
       }
     }
   }
