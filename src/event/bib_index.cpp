@@ -69,6 +69,24 @@ BibLookUp FindEntrant(IndexBlock& index, const EntryFile& entries, const Column&
   return found;
 }
 
+BibHolders::BibHolders(const EntryFile& entries, const Column& column) {
+  for (RecordNumber record = kFirstEntrant; record <= entries.LastRecord(); ++record) {
+    Add(BibOf(entries.Record(record), column), record);
+  }
+}
+
+void BibHolders::Add(Bib bib, RecordNumber record) {
+  if (bib == Bib{}) return;
+  const auto [held, isNew] = first_.try_emplace(bib.Value, record);
+  if (!isNew && BibKey(bib, record) < BibKey(bib, held->second)) held->second = record;
+}
+
+std::optional<RecordNumber> BibHolders::Of(Bib bib) const {
+  const auto held = first_.find(bib.Value);
+  if (held == first_.end()) return std::nullopt;
+  return held->second;
+}
+
 std::optional<RecordNumber> Check(BibLookUp found) {
   if (found.Status == IndexStatus::NotFound) return std::nullopt;
   if (found.Status != IndexStatus::Ok) Raise(ErrorNumber{184 + static_cast<int>(found.Status)});

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "event/entry_file.h"
@@ -38,8 +39,34 @@ BibLookUp FindBib(IndexBlock& index, Bib bib);
 // The record of the bib's next key, after one has been found.
 BibLookUp FindBibAgain(IndexBlock& index, Bib bib);
 
-// The entrant who holds the bib in `column`. The index may be out of date, so a key counts only when its record is in
-// use and has that bib.
+// The one way in which an entrant is found by bib, for all that a bib gives an entrant: the time of its rows in a
+// merge, what a saved card owes those rows, and what a payment of the mark gives the rows or takes from the entrant. Of
+// the records in use that hold a bib in one bib column, it is the one whose key sorts first in that column's index
+// (record 11 before record 2, as " 101-11" sorts before " 101-2"). A bib that two entrants share thus gives its rows,
+// its marks and its corrections to the same one, and the other's own time is never the rows' business.
+//
+// It is worked out from the records, never read from the index, which a stop between saving the entrants and saving
+// their index leaves stale. Where the two disagree the records decide: the holder is the record that a rebuilt index
+// would lead to, so that no stale key gives a time to another entrant or keeps it from its own.
+class BibHolders {
+ public:
+  BibHolders() = default;
+  // The records in use of these entries.
+  BibHolders(const EntryFile& entries, const Column& column);
+
+  // Counts the record as one that holds the bib; no bib is held by nobody.
+  void Add(Bib bib, RecordNumber record);
+
+  // Nothing for a bib that no record holds.
+  std::optional<RecordNumber> Of(Bib bib) const;
+
+ private:
+  std::unordered_map<int, RecordNumber> first_;  // By bib.
+};
+
+// The entrant who holds the bib in `column`, as the index leads to it. The index may be out of date, so a key counts
+// only when its record is in use and has that bib. While the index matches the entries this is the holder that
+// BibHolders gives; a look-up that must hold whatever state the index is in uses BibHolders.
 BibLookUp FindEntrant(IndexBlock& index, const EntryFile& entries, const Column& column, Bib bib);
 
 // The record, or nothing for a bib that was not found. A look-up that failed raises 184 + its status.

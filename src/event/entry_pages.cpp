@@ -87,7 +87,7 @@ void EntryPages::Delete(RecordNumber record) {
 void EntryPages::Save() {
   if (times_) {
     const Stretch unsaved = Unsaved();
-    OweTimes(*disks_, fileName_, times_->Owed(unsaved.First, unsaved.Bytes));
+    OweTimes(*disks_, fileName_, times_->Owed(unsaved.First, unsaved.Bytes, entryCount_));
     times_->Keep(unsaved.First, unsaved.Bytes);
   }
   // Stopped half-way, a write in place would lose a moved record, or leave a new file without its header.

@@ -8,9 +8,9 @@
 
 namespace lapwell {
 
-NotFoundList MergeTimes(EntryFile& entries, const Event& event, IndexBlock& index, const TimeFile& times,
-                        int timeNumber, const Progress& progress) {
-  const Column& bibField = event.Layout.Nth(ColumnKind::Bib, times.BibColumn);
+NotFoundList MergeTimes(EntryFile& entries, const Event& event, const TimeFile& times, int timeNumber,
+                        const Progress& progress) {
+  const BibHolders holders(entries, event.Layout.Nth(ColumnKind::Bib, times.BibColumn));
   const Column timeField{.ColWidth = kTimeGroupWidth, .Offset = event.Layout.Nth(ColumnKind::Hours, timeNumber).Offset};
 
   NotFoundList notFound;
@@ -20,16 +20,15 @@ NotFoundList MergeTimes(EntryFile& entries, const Event& event, IndexBlock& inde
     ReportProgress(progress, ++rowNumber);
     const Bib bib = row.Bib();
     if (bib == Bib{}) continue;
-    // A look-up that fails must not keep the other times from their entrants. Its bib is listed like an unknown one.
-    const auto [status, entrant] = FindEntrant(index, entries, bibField, bib);
-    if (status != IndexStatus::Ok) {
+    const std::optional<RecordNumber> entrant = holders.Of(bib);
+    if (!entrant) {
       notFound.insert(0, STRIP(row.BibText) + "  ");
       continue;
     }
-    record = entries.Record(entrant);
+    record = entries.Record(*entrant);
     SetField(record, timeField, row.Time);
     RebuildRecord(record, event);
-    RecPut(entries.Records, entrant.Value, record);
+    RecPut(entries.Records, entrant->Value, record);
   }
   return notFound;
 }
@@ -58,13 +57,13 @@ void WriteTypedTimes(const Disks& disks, std::string_view fileName, TimeFileId i
   WriteTimeFile(disks, fileName, id, times);
 }
 
-NotFoundList SaveTimes(const Disks& disks, std::string_view fileName, const Event& event, IndexBlock& index,
-                       TimeFileId id, const TimeFile& times, const Progress& progress) {
+NotFoundList SaveTimes(const Disks& disks, std::string_view fileName, const Event& event, TimeFileId id,
+                       const TimeFile& times, const Progress& progress) {
   WriteTypedTimes(disks, fileName, id, times);
   NotFoundList notFound;
   if (!times.Rows.empty()) {
     EntryFile entries = ReadEntryFile(disks, fileName, event.Layout.TotalWidth());
-    notFound = MergeTimes(entries, event, index, times, id.TimeNumber, progress);
+    notFound = MergeTimes(entries, event, times, id.TimeNumber, progress);
     if (entries.HasEntrant(kFirstEntrant)) Check(WriteEntryFile(disks, fileName, std::move(entries)));
   }
   PayTimesOwed(disks, fileName, event);

@@ -13,11 +13,10 @@ namespace lapwell {
 // The bibs that belong to no entrant, the last row's first, each followed by two blanks.
 using NotFoundList = std::string;
 
-// Gives each row's time to the entrant with its bib, and recomputes that entrant's columns. Of two rows with one bib
-// the later decides, a blank time clears the earlier one, and a row without a bib is passed over. `index` is the open
-// index of the times' bib column.
-NotFoundList MergeTimes(EntryFile& entries, const Event& event, IndexBlock& index, const TimeFile& times,
-                        int timeNumber, const Progress& progress = {});
+// Gives each row's time to the entrant who holds its bib (BibHolders), and recomputes that entrant's columns. Of two
+// rows with one bib the later decides, a blank time clears the earlier one, and a row without a bib is passed over.
+NotFoundList MergeTimes(EntryFile& entries, const Event& event, const TimeFile& times, int timeNumber,
+                        const Progress& progress = {});
 
 // Writes the time file, all or nothing. Each bib that had a row in the file as it stood and has none now is first
 // marked with the time of its last row, which its entrant then loses at the next payment of what is owed. A failed file
@@ -27,7 +26,7 @@ void WriteTypedTimes(const Disks& disks, std::string_view fileName, TimeFileId i
 // Writes the time file as WriteTypedTimes does and then merges it into the entry file, all or nothing, and pays what is
 // owed. What was typed is thus safe even when the merge fails, and the next save completes it. A failed file call
 // raises 200 + its code.
-NotFoundList SaveTimes(const Disks& disks, std::string_view fileName, const Event& event, IndexBlock& index,
-                       TimeFileId id, const TimeFile& times, const Progress& progress = {});
+NotFoundList SaveTimes(const Disks& disks, std::string_view fileName, const Event& event, TimeFileId id,
+                       const TimeFile& times, const Progress& progress = {});
 
 }  // namespace lapwell

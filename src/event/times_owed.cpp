@@ -64,24 +64,19 @@ Column TimeGroupColumn(const ColumnLayout& layout, int timeNumber) {
   return {.ColWidth = kTimeGroupWidth, .Offset = layout.Nth(ColumnKind::Hours, timeNumber).Offset};
 }
 
-// The entrants as saved, looked up by bib as a save of times looks them up: the first record that has it.
+// The entrants as saved, each bib leading to its holder, as in a merge of times.
 class Entrants {
  public:
   Entrants(EntryFile entries, const Event& event) : entries_(std::move(entries)), event_(event) {}
 
   std::string* Find(int bibColumn, Bib bib) {
     const std::optional<int> at = event_.Layout.Find(ColumnKind::Bib, bibColumn);
-    if (!at || bib == Bib{}) return nullptr;
-    auto [byBib, isNew] = firstOf_.try_emplace(bibColumn);
-    if (isNew) {
-      for (RecordNumber record = entries_.LastRecord(); record >= kFirstEntrant; record = record - 1) {
-        byBib->second[BibOf(entries_.Record(record), event_.Layout.Columns[*at]).Value] = record.Value;
-      }
-    }
-    const auto found = byBib->second.find(bib.Value);
-    if (found == byBib->second.end()) return nullptr;
-    records_.try_emplace(found->second, entries_.Record({found->second}));
-    return &records_.at(found->second);
+    if (!at) return nullptr;
+    auto [holders, isNew] = holders_.try_emplace(bibColumn);
+    if (isNew) holders->second = BibHolders(entries_, event_.Layout.Columns[*at]);
+    const std::optional<RecordNumber> found = holders->second.Of(bib);
+    if (!found) return nullptr;
+    return &records_.try_emplace(found->Value, entries_.Record(*found)).first->second;
   }
 
   // Writes back what was changed through Find; false when nothing was.
@@ -99,7 +94,7 @@ class Entrants {
  private:
   EntryFile entries_;
   const Event& event_;
-  std::unordered_map<int, std::unordered_map<int, int>> firstOf_;  // Bib column, then bib, to record.
+  std::unordered_map<int, BibHolders> holders_;  // By bib column.
   std::map<int, std::string> records_;
 };
 

@@ -116,8 +116,7 @@ bool SaveTypedTimes(Editor& editor) {
     ReopenIndex(editor);
     if (!editor.Index) return false;
   }
-  const NotFoundList notFound =
-      SaveTimes(program.Disks, sheet.FileName, sheet.Event, *editor.Index, id, times, StartSaving(editor));
+  const NotFoundList notFound = SaveTimes(program.Disks, sheet.FileName, sheet.Event, id, times, StartSaving(editor));
   BlankStatusLine(program.Console);
   // The cursor stays where it is: the next time typed must not land on the winner's row.
   if (!notFound.empty()) ShowNotFoundList(program, notFound);

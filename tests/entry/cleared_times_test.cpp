@@ -19,12 +19,7 @@ const std::string kClearTime = "<Tab><Tab><Del><Del><Tab><Del><Del><Tab><Del><De
 // Three runners whose times were saved from the spreadsheet: bib 1 on two rows, and a row without a bib.
 struct TimedCards : CardDesk {
   TimedCards() : CardDesk(3) {
-    for (const TimeFileId id : {kRegular, kAutoPlacing}) {
-      IndexBlock index;
-      EXPECT_EQ(OpenBibIndex(index, Desk.Disks(), "EV1", 1), IndexStatus::Ok);
-      SaveTimes(Desk.Disks(), "EV1", Event, index, id, {1, Rows(id)});
-      EXPECT_EQ(IndexClose(index), IndexStatus::Ok);
-    }
+    for (const TimeFileId id : {kRegular, kAutoPlacing}) SaveTimes(Desk.Disks(), "EV1", Event, id, {1, Rows(id)});
   }
 
   static std::vector<TimeRow> Rows(TimeFileId id) {

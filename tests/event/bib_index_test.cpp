@@ -56,6 +56,33 @@ TEST_F(BibIndex, FindsEveryBibOfAFullEvent) {
   }
 }
 
+// Of those who share a bib, the holder is the record of the first key; the index only agrees, and a stale one is
+// overruled by the records.
+TEST_F(BibIndex, TheHolderOfABibIsTheRecordOfItsFirstKeyWhateverTheIndexSays) {
+  PutBibs({"101", "7", "", "", "", "", "", "7", "7", "101", "0"});
+  disks_.Files->Put("/races/EV1", *disks_.Files->Get("/races/EV1") + MakeRecord(layout_, {"101"}));
+  RebuildAndOpen();
+  const auto holderOf = [&](int bib) {
+    return BibHolders(ReadEntryFile(disks_, "EV1", layout_.TotalWidth()), layout_.Columns[0]).Of({bib});
+  };
+  const std::pair<int, std::optional<RecordNumber>> cases[] = {
+      {101, RecordNumber{11}},  // Not 2, nor 13 beyond the count.
+      {7, RecordNumber{10}},
+      {0, std::nullopt},
+      {5, std::nullopt},
+  };
+  for (const auto& [bib, holder] : cases) {
+    EXPECT_EQ(holderOf(bib), holder) << bib;
+    EXPECT_EQ(Entrant(bib), holder) << bib;
+  }
+
+  // Record 10 takes 101 and record 11 gives it up, with no word to the index.
+  PutBibs({"101", "7", "", "", "", "", "", "7", "101", "", "0"});
+  EXPECT_EQ(holderOf(101), RecordNumber{10});
+  EXPECT_EQ(Entrant(101), RecordNumber{2});
+  EXPECT_EQ(holderOf(7), RecordNumber{3});
+}
+
 TEST_F(BibIndex, AStaleKeyNeverLeadsToSomeoneElse) {
   PutBibs({"1", "2", "2", "4"});
   RebuildAndOpen();

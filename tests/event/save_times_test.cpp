@@ -13,18 +13,16 @@ namespace {
 
 // A relay of two legs with a bib for each: 1 and 101, 2 and 102, 3 and 103.
 struct Relay {
-  explicit Relay(int bibColumn = 1) {
+  Relay() {
     std::vector<std::string> records;
     for (const std::string team : {"1", "2", "3"}) {
       records.push_back(MakeRecord(Event.Layout, {team, "TEAM " + team, "", "10", "00", "10" + team}));
     }
     Disks.Files->Put("/races/EV1", EntryFileBytes(Event.Layout, records));
-    EXPECT_FALSE(RebuildBibIndex(Disks, "EV1", Event.Layout, bibColumn).Failed());
-    EXPECT_EQ(OpenBibIndex(Index, Disks, "EV1", bibColumn), IndexStatus::Ok);
   }
 
   NotFoundList Save(const TimeFile& times, TimeFileKind kind = TimeFileKind::Regular) {
-    return SaveTimes(Disks, "EV1", Event, Index, {kind, 2}, times);
+    return SaveTimes(Disks, "EV1", Event, {kind, 2}, times);
   }
 
   EntryFile Entries() const { return ReadEntryFile(Disks, "EV1", Event.Layout.TotalWidth()); }
@@ -38,13 +36,12 @@ struct Relay {
 
   lapwell::Event Event = MakeEvent({.NumLegs = 2, .BlanksCode = {.Bib = true}});
   MemoryDisks Disks;
-  IndexBlock Index;
 };
 
 using Times = std::vector<std::int64_t>;
 
 TEST(SaveTimes, KeepsTheRowsAsTypedAndGivesEachEntrantItsTime) {
-  Relay relay(2);
+  Relay relay;
   const TimeFile times{2, {{"", " 103", "  2105.50"}, {"", "    ", "  22     "}, {"", " 101", " 1 203.4 "}}};
   EXPECT_EQ(relay.Save(times), "");
   relay.Disks.Files->Stop(Crash::PowerCut);
@@ -82,8 +79,7 @@ TEST(SaveTimes, TheLaterRowDecidesABlankTimeClearsAndStrangersAreListed) {
 
 TEST(SaveTimes, ALegAfterAClearedOneHasNoTimeButTheRaceKeepsItsOwn) {
   Relay relay;
-  EXPECT_EQ(
-      SaveTimes(relay.Disks, "EV1", relay.Event, relay.Index, {TimeFileKind::Regular, 1}, {1, {{"", "   1", ""}}}), "");
+  EXPECT_EQ(SaveTimes(relay.Disks, "EV1", relay.Event, {TimeFileKind::Regular, 1}, {1, {{"", "   1", ""}}}), "");
   relay.Save({1, {{"", "   1", "  5203.4 "}}});
   const std::string record(relay.Entries().Record({2}));
   for (const int leg : {1, 2}) EXPECT_EQ(FieldOf(record, relay.Event.Layout.LegTime(leg)), std::string(11, ' '));

@@ -35,12 +35,7 @@ const std::string kClearTime = "<Tab><Tab><Del><Del><Tab><Del><Del><Tab><Del><De
 struct Finish {
   Finish() {
     PutEvent(Now->Disks(), "EV1", Event, entry::Runners(Event, 5));
-    for (const TimeFileId id : {kRegular, kAutoPlacing}) {
-      IndexBlock index;
-      EXPECT_EQ(OpenBibIndex(index, Now->Disks(), "EV1", 1), IndexStatus::Ok);
-      SaveTimes(Now->Disks(), "EV1", Event, index, id, {1, Rows(id)});
-      EXPECT_EQ(IndexClose(index), IndexStatus::Ok);
-    }
+    for (const TimeFileId id : {kRegular, kAutoPlacing}) SaveTimes(Now->Disks(), "EV1", Event, id, {1, Rows(id)});
     Now->Shared.FileName = "EV1";
   }
 

@@ -9,16 +9,13 @@ void lapwell::FuzzOne(const std::string& input) {
   static const std::string entries = EntryFileBytes(event.Layout, ManyEntrants(event.Layout, 12));
   const MemoryDisks disks;
   disks.Files->Put("/races/EV1", entries);
-  IndexBlock index;
-  Require(!RebuildBibIndex(disks, "EV1", event.Layout, 1).Failed(), "the sample can be indexed");
-  Require(OpenBibIndex(index, disks, "EV1", 1) == IndexStatus::Ok, "the sample's index opens");
 
   for (const TimeFileId id : {TimeFileId{TimeFileKind::Regular}, TimeFileId{TimeFileKind::AutoPlacing}}) {
     disks.Files->Put("/races/" + TimeFileName("EV1", id), input);
     std::optional<TimeFile> times;
     if (Raised([&] { times = ReadTimeFile(disks, "EV1", id); }) || !times || times->Rows.empty()) continue;
     times->BibColumn = 1;
-    SaveTimes(disks, "EV1", event, index, id, *times);
+    SaveTimes(disks, "EV1", event, id, *times);
     Require(ReadTimeFile(disks, "EV1", id) == times, "rows are kept exactly as typed");
     Require(disks.Files->Get("/races/EV1")->size() == entries.size(), "no time spills out of its record");
   }
