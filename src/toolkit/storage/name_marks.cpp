@@ -91,8 +91,11 @@ FileCode KillMarkBeside(const Disks& disks, std::string_view name, std::string_v
   const FileResult<MarkAt> mark = LocateMark(disks, name, end);
   if (mark.Failed() || mark.Value.Path.empty()) return mark.Code;
   const FileCode removed = disks.Calls.Remove(mark.Value.Path);
-  if (removed == FileCode::FileNotFound) return FileCode::Ok;
-  return removed == FileCode::Ok ? disks.Calls.SyncFolder(mark.Value.Folder) : removed;
+  if (removed != FileCode::Ok && removed != FileCode::FileNotFound) return removed;
+  // What a write of the mark that stopped left is of no use once the mark has gone.
+  storage::ForgetDeadWorkFiles(disks.Calls,
+                               {.Folder = mark.Value.Folder, .Name = std::string(LastName(mark.Value.Path))});
+  return removed == FileCode::Ok ? disks.Calls.SyncFolder(mark.Value.Folder) : FileCode::Ok;
 }
 
 }  // namespace lapwell

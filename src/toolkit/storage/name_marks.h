@@ -32,7 +32,7 @@ inline bool IsHoldMark(std::string_view path) {
 // A hidden file beside a name that belongs to no process and outlives any that writes it, such as ".SPRING.owed"
 // beside "SPRING" for the end ".owed": a mark of what is still owed to that name's files. No listing shows it. Writing
 // replaces it all or nothing, and syncs it and its folder; a missing one reads as FileNotFound, and deleting one that
-// is not there is no failure.
+// is not there is no failure. Deleting one also deletes the work files that writers of it which stopped left.
 FileResult<std::string> ReadMarkBeside(const Disks& disks, std::string_view name, std::string_view end);
 FileCode WriteMarkBeside(const Disks& disks, std::string_view name, std::string_view end, std::string_view bytes);
 FileCode KillMarkBeside(const Disks& disks, std::string_view name, std::string_view end);
