@@ -10,7 +10,8 @@ namespace lapwell {
 namespace {
 
 // A kind of mark beside an event: how its name ends, its reader, which raises kErrFileCorrupt for bytes that are not a
-// mark of the kind, and its payment, which removes it. They are paid in this order.
+// mark of the kind, and its payment, which removes it. They are paid in this order. What the box says of one that
+// cannot be read is a row of src/forms/owed_marks.cpp.
 struct OwedMark {
   std::string_view End;
   void (*Read)(const Disks& disks, std::string_view fileName);

@@ -14,9 +14,17 @@
 namespace lapwell {
 namespace {
 
+// What the box says of a kind of mark.
+struct MarkWords {
+  std::string_view End;        // How the mark's name ends.
+  std::string_view What;       // What it notes: a sentence.
+  std::string_view WithoutIt;  // What going on without it means, to end the sentence "Set aside, it is kept, but".
+};
+
 // What a line of these boxes holds after its two leading blanks.
 constexpr std::size_t kLineRoom = 36;
 
+// A row for each kind of mark that the opening of an event pays (src/event/open_event.cpp).
 constexpr MarkWords kMarkWords[] = {
     {kTimesOwedEnd, "It notes times saved on cards that the time files still lack.",
      "times saved on cards before may not have reached the time files."},
@@ -86,8 +94,6 @@ RetryChoice TimesWaitBox(const Program& program, std::string_view file) {
 }
 
 }  // namespace
-
-std::span<const MarkWords> OwedMarkWords() { return kMarkWords; }
 
 RetryChoice ShowFailure(const Program& program, ErrorNumber number, std::string_view file) {
   if (number != kErrMarkUnreadable && number != kErrTimesWait) return ShowError(program.Reporter, number);
