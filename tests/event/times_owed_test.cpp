@@ -404,6 +404,25 @@ TEST(OwedTimes, AMarkThatCannotBeReadIsNamedByEveryProgramThatPaysAndSetAsideOnl
   }
 }
 
+// A folder that takes no change of name keeps the mark where it is, and says so; once it does, the mark is set aside.
+TEST(OwedTimes, AMarkThatCannotBeSetAsideStaysAndIsNamedAgain) {
+  Finish finish;
+  finish.Now->Files().Put("/races/.EV1.owed", kDamagedMark);
+  finish.Meanwhile = [](MemoryFiles& files) {
+    files.Inject({.Only = FileCall::Rename, .Code = FileCode::AccessDenied, .Lasting = true});
+  };
+  finish.Next().Start(placing::RunPlacer, ProgramName::Placer);
+  finish.Now->Type("<Enter><Tab><Enter>");
+  EXPECT_THAT(finish.Now->Text(), HasSubstr("Access Denied"));
+  EXPECT_EQ(finish.Now->Files().Get("/races/.EV1.owed"), kDamagedMark);
+  finish.Now->Files().Heal();
+  finish.Now->Type("<Enter>");
+  EXPECT_THAT(finish.Now->Text(), HasSubstr("cannot be read"));
+  finish.Now->Type("<Tab><Enter>");
+  EXPECT_THAT(finish.Now->Text(), HasSubstr("found an Auto Placing File"));
+  EXPECT_EQ(finish.Now->Files().Get("/races/.EV1.owed.aside"), kDamagedMark);
+}
+
 // Whatever stands where the mark belongs, the event opens only once it is set aside, under a name that no earlier one
 // set aside has.
 TEST(OwedTimes, WhateverStandsInTheMarksPlaceIsSetAsideWhole) {
