@@ -394,7 +394,9 @@ TEST(OwedTimes, AMarkThatCannotBeReadIsNamedByEveryProgramThatPaysAndSetAsideOnl
       EXPECT_THAT(box, HasSubstr("times saved on cards before may not")) << what;
       finish.Now->Type(setAside ? "<Tab><Enter>" : "<Enter>");
       EXPECT_THAT(finish.Now->Text(), Not(HasSubstr("cannot be read"))) << what << setAside;
-      if (setAside) EXPECT_THAT(finish.Now->Text(), HasSubstr(then)) << what;
+      if (setAside) {
+        EXPECT_THAT(finish.Now->Text(), HasSubstr(then)) << what;
+      }
       EXPECT_EQ(finish.Now->Files().Get("/races/.EV1.owed"), setAside ? std::nullopt : std::optional(kDamagedMark))
           << what << setAside;
       EXPECT_EQ(finish.Now->Files().Get("/races/.EV1.owed.aside"),

@@ -263,7 +263,9 @@ TEST(FileFaults, AReplacedFileIsTheOldOneOrTheNewOneWhereverItStops) {
       disks.Files->Put("/races/EV1", "old");
       disks.Files->Inject(fault);
       const bool succeeded = ReplaceFile(disks, "ev1", "the new one") == FileCode::Ok;
-      if (!disks.Files->FaultStruckListing()) EXPECT_EQ(succeeded, !disks.Files->FaultMattered()) << fault.After;
+      if (!disks.Files->FaultStruckListing()) {
+        EXPECT_EQ(succeeded, !disks.Files->FaultMattered()) << fault.After;
+      }
       if (!fault.Lasting) {
         EXPECT_EQ(disks.Files->AllFiles().size(), 1U) << "no temporary file stays";
       }
