@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "entry/steps.h"
+#include "forms/owed_marks.h"
 #include "forms/status.h"
 
 namespace lapwell::entry {
@@ -12,7 +13,7 @@ namespace {
 // No failure drops the card or the page that it lies on, so there is always something to go back to.
 CardStep HandleError(CardEntry& entry, const Fault<CardEntry>& fault) {
   BlankStatusLine(entry.Program.Console);
-  const bool again = ShowError(entry.Program.Reporter, fault.Number) == RetryChoice::TryAgain;
+  const bool again = ShowFailure(entry.Program, fault.Number, fault.File) == RetryChoice::TryAgain;
   const auto failedIn = [&](std::initializer_list<CardStep> steps) {
     return std::ranges::find(steps, fault.FailedStep) != steps.end();
   };

@@ -1,9 +1,56 @@
 #include "event/open_event.h"
 
+#include <tuple>
+
 #include "event/event_file.h"
 #include "event/times_owed.h"
+#include "toolkit/storage/name_marks.h"
 
 namespace lapwell {
+namespace {
+
+// A kind of mark beside an event: how its name ends, its reader, which raises kErrFileCorrupt for bytes that are not a
+// mark of the kind, and its payment, which removes it. They are paid in this order. What the box says of one that
+// cannot be read is a row of src/forms/owed_marks.cpp.
+struct OwedMark {
+  std::string_view End;
+  void (*Read)(const Disks& disks, std::string_view fileName);
+  void (*Pay)(const Disks& disks, std::string_view fileName, const Event& event);
+};
+
+constexpr OwedMark kOwedMarks[] = {
+    {kTimesOwedEnd, [](const Disks& disks, std::string_view fileName) { std::ignore = ReadTimesOwed(disks, fileName); },
+     PayTimesOwed},
+};
+
+// Bytes that are no mark, or a name that is no file: a folder, a pipe, one that may not be read.
+bool CannotBeRead(ErrorNumber number) {
+  return number == kErrFileCorrupt || number == FileError(FileCode::AccessDenied);
+}
+
+bool Refuses(ErrorNumber number) {
+  return number == FileError(FileCode::AccessDenied) || number == FileError(FileCode::WriteProtected);
+}
+
+void PayEach(const Disks& disks, std::string_view fileName, const Event& event) {
+  for (const OwedMark& mark : kOwedMarks) {
+    if (!Check(MarkBesideLeft(disks, fileName, mark.End))) continue;
+    try {
+      mark.Read(disks, fileName);
+    } catch (const Failure& failure) {
+      if (!CannotBeRead(failure.Number)) throw;
+      Raise(kErrMarkUnreadable, MarkBesideName(fileName, mark.End));
+    }
+    try {
+      mark.Pay(disks, fileName, event);
+    } catch (const Failure& failure) {
+      if (failure.File.empty() || !Refuses(failure.Number)) throw;
+      Raise(kErrTimesWait, failure.File);
+    }
+  }
+}
+
+}  // namespace
 
 Event OpenEvent(EventHold& hold, const Disks& disks, std::string_view fileName, EventUse use,
                 std::optional<ErrorNumber> damaged) {
@@ -19,14 +66,26 @@ Event OpenEvent(EventHold& hold, const Disks& disks, std::string_view fileName, 
   return event;
 }
 
-bool OwesAnything(const Disks& disks, std::string_view fileName) { return TimesOwedLeft(disks, fileName); }
-
-void PayWhatIsOwed(EventHold& hold, const Disks& disks, std::string_view fileName, const Event& event) {
-  if (hold.Use == EventUse::Change) {
-    PayTimesOwed(disks, fileName, event);
-  } else {
-    PayTimesOwedToRead(hold, disks, fileName, event);
+bool OwesAnything(const Disks& disks, std::string_view fileName) {
+  for (const OwedMark& mark : kOwedMarks) {
+    if (Check(MarkBesideLeft(disks, fileName, mark.End))) return true;
   }
+  return false;
+}
+
+// A program that only reads must not read the event half-made meanwhile, so another window that has it gives
+// kErrEventInUse.
+void PayWhatIsOwed(EventHold& hold, const Disks& disks, std::string_view fileName, const Event& event) {
+  if (hold.Use == EventUse::Change) return PayEach(disks, fileName, event);
+  if (!OwesAnything(disks, fileName)) return;
+  HoldEvent(hold, disks, fileName, EventUse::Change);
+  try {
+    PayEach(disks, fileName, event);
+  } catch (const Failure&) {
+    HoldEvent(hold, disks, fileName, EventUse::Read);
+    throw;
+  }
+  HoldEvent(hold, disks, fileName, EventUse::Read);
 }
 
 }  // namespace lapwell

@@ -13,14 +13,24 @@
 
 namespace lapwell {
 
+// A mark beside the event that cannot be read, raised with the mark's path. Until it is set aside (SetFileAside), no
+// program opens the event.
+inline constexpr ErrorNumber kErrMarkUnreadable{171};
+
+// A file that a mark's payment must change takes no changes, raised with that file's path: the times saved before
+// wait for it, and the event opens once it takes them.
+inline constexpr ErrorNumber kErrTimesWait{172};
+
 // Holds the event for `use`, reads its description, and pays what is owed. A program that only reads takes the event
 // alone while it pays, and then holds it for reading again. Raises kErrEventInUse while another window has it, the
 // reader's numbers for a description that cannot be read (`damaged`, where it is given, for one whose bytes are
-// wrong), and the number of a payment that fails; the marks then stay for the next program.
+// wrong), kErrMarkUnreadable, kErrTimesWait, and the number of a payment that fails otherwise; the marks then stay for
+// the next program.
 Event OpenEvent(EventHold& hold, const Disks& disks, std::string_view fileName, EventUse use,
                 std::optional<ErrorNumber> damaged = std::nullopt);
 
-// Whether a mark beside the event says that something is owed. A failed file call raises 200 + its code.
+// Whether a mark beside the event says that something is owed, or stands there and cannot be read. A failed file call
+// raises 200 + its code.
 bool OwesAnything(const Disks& disks, std::string_view fileName);
 
 // The payment alone, for a program that holds the event already and has its description, as OpenEvent pays.

@@ -12,6 +12,7 @@
 #include "toolkit/failure.h"
 #include "toolkit/storage/file_search.h"
 #include "toolkit/storage/item_file.h"
+#include "toolkit/storage/name_marks.h"
 #include "toolkit/storage/paths.h"
 #include "toolkit/text.h"
 
@@ -87,8 +88,11 @@ class Entrants {
       RecPut(entries_.Records, record, text);
       changed = true;
     }
-    if (changed) Check(WriteEntryFile(disks, fileName, std::move(entries_)));
-    return changed;
+    if (!changed) return false;
+    if (const FileCode code = WriteEntryFile(disks, fileName, std::move(entries_)); code != FileCode::Ok) {
+      Raise(FileError(code), std::string(fileName));
+    }
+    return true;
   }
 
  private:
@@ -135,7 +139,14 @@ void RowsTakeSavedTimes(const Disks& disks, std::string_view fileName, const Eve
     row.Time = held->second;
     changed = true;
   }
-  if (changed) WriteTimeFile(disks, fileName, {kind, timeNumber}, *times);
+  if (changed) {
+    const TimeFileId id{kind, timeNumber};
+    try {
+      WriteTimeFile(disks, fileName, id, *times);
+    } catch (const Failure& failure) {
+      Raise(failure.Number, TimeFileName(fileName, id));
+    }
+  }
 }
 
 void TakeAwayGoneTimes(const Event& event, Entrants& entrants, int timeNumber, const GroupFiles& files,
@@ -172,10 +183,7 @@ std::optional<TimesOwed> ReadTimesOwed(const Disks& disks, std::string_view file
 }
 
 bool TimesOwedLeft(const Disks& disks, std::string_view fileName) {
-  const FileCode code = ReadMarkBeside(disks, fileName, kTimesOwedEnd).Code;
-  if (code == FileCode::FileNotFound) return false;
-  Check(code);
-  return true;
+  return Check(MarkBesideLeft(disks, fileName, kTimesOwedEnd));
 }
 
 void OweTimes(const Disks& disks, std::string_view fileName, const TimesOwed& more) {
@@ -208,18 +216,6 @@ void PayTimesOwed(const Disks& disks, std::string_view fileName, const Event& ev
     entrants.Save(disks, fileName);
   }
   Check(KillMarkBeside(disks, fileName, kTimesOwedEnd));
-}
-
-void PayTimesOwedToRead(EventHold& hold, const Disks& disks, std::string_view fileName, const Event& event) {
-  if (!TimesOwedLeft(disks, fileName)) return;
-  HoldEvent(hold, disks, fileName, EventUse::Change);
-  try {
-    PayTimesOwed(disks, fileName, event);
-  } catch (const Failure&) {
-    HoldEvent(hold, disks, fileName, EventUse::Read);
-    throw;
-  }
-  HoldEvent(hold, disks, fileName, EventUse::Read);
 }
 
 }  // namespace lapwell

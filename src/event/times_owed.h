@@ -12,7 +12,6 @@
 #include <string_view>
 #include <vector>
 
-#include "event/event_hold.h"
 #include "event/layout.h"
 #include "event/numbers.h"
 #include "platform/drives.h"
@@ -55,7 +54,7 @@ std::string TimesOwedName(std::string_view fileName);
 // Nothing when the event has no mark. A damaged one raises kErrFileCorrupt, a failed file call 200 + its code.
 std::optional<TimesOwed> ReadTimesOwed(const Disks& disks, std::string_view fileName);
 
-// Whether the event has a mark. A failed file call raises 200 + its code.
+// Whether the event has a mark, whether or not it can be read. A failed file call raises 200 + its code.
 bool TimesOwedLeft(const Disks& disks, std::string_view fileName);
 
 // Adds to the mark, or makes one; nothing for nothing owed. Raises 200 + the code of a failed file call, and has then
@@ -64,12 +63,7 @@ void OweTimes(const Disks& disks, std::string_view fileName, const TimesOwed& mo
 
 // Brings the time files and the entry file to what the mark says, from the entrants as saved, and then removes the
 // mark. Paying twice, or again after a stop half-way, gives the same files. A failed file call raises 200 + its code,
-// and the mark stays.
+// with the path of the file when it is one that the payment writes, and the mark stays.
 void PayTimesOwed(const Disks& disks, std::string_view fileName, const Event& event);
-
-// For a program that only reads the event, with `hold` on it for reading: pays what is owed while holding the event
-// alone, then holds it for reading again. Raises kErrEventInUse while another window has the event, which must not be
-// read half-made meanwhile.
-void PayTimesOwedToRead(EventHold& hold, const Disks& disks, std::string_view fileName, const Event& event);
 
 }  // namespace lapwell

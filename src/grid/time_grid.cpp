@@ -7,6 +7,7 @@
 #include "event/event_hold.h"
 #include "event/open_event.h"
 #include "event/times_owed.h"
+#include "forms/owed_marks.h"
 #include "grid/commands.h"
 #include "grid/entry_grid.h"
 #include "grid/grid_screen.h"
@@ -156,8 +157,10 @@ Next Edit(Run& run) {
 
 Next HandleError(Run& run, const Fault<Run>& fault) {
   const bool inDescription = fault.FailedStep == ReadEvent && fault.Number == kErrFileCorrupt;
-  ShowError(run.Program.Reporter, inDescription ? kErrEventFileCorrupt : fault.Number);
+  const RetryChoice choice = ShowFailure(run.Program, inDescription ? kErrEventFileCorrupt : fault.Number, fault.File);
   if (run.Editor) return Edit;
+  // Only a mark that was in the way, and has been set aside, is tried again.
+  if (choice == RetryChoice::TryAgain) return fault.FailedStep;
   run.LoadFailed = true;
   return AskEvent;
 }

@@ -18,6 +18,7 @@
 
 #include <new>
 #include <optional>
+#include <string>
 #include <variant>
 
 #include "handover/program.h"
@@ -53,6 +54,7 @@ template <class State>
 struct Fault {
   ErrorNumber Number;
   Step<State> FailedStep;  // The handler returns this to try again.
+  std::string File;        // The file that the failure names, if any.
 
   // Whether another program had been asked for.
   bool ChainPending() const { return std::holds_alternative<StartProgram>(FailedStep.What); }
@@ -79,11 +81,12 @@ void HandOver(Program& program, const StartProgram& start);
 template <class State>
 void RunFlow(Program& program, State& state, const Flow<State>& flow) {
   Step<State> step = flow.First;
-  std::optional<ErrorNumber> failure;
+  std::optional<Failure> failure;
   for (;;) {
     try {
       if (failure) {
-        const Fault<State> fault{*std::exchange(failure, std::nullopt), step};
+        Failure raised = *std::exchange(failure, std::nullopt);
+        const Fault<State> fault{raised.Number, step, std::move(raised.File)};
         if (!fault.IsMissingProgram() || !flow.AfterMissingProgram) {
           step = flow.OnError(state, fault);
         } else if (MissingProgramBox(program.Reporter) == RetryChoice::StartOver) {
@@ -96,9 +99,9 @@ void RunFlow(Program& program, State& state, const Flow<State>& flow) {
         return;
       }
     } catch (const Failure& raised) {
-      failure = raised.Number;
+      failure = raised;
     } catch (const std::bad_alloc&) {
-      failure = kErrOutOfMemory;
+      failure = Failure(kErrOutOfMemory);
     }
   }
 }

@@ -8,6 +8,7 @@
 #include "event/times_owed.h"
 #include "forms/entry_messages.h"
 #include "forms/filing.h"
+#include "forms/owed_marks.h"
 #include "forms/printer_dialogs.h"
 #include "forms/status.h"
 #include "handover/flow.h"
@@ -201,7 +202,8 @@ Next RosterErrorHandler(Roster& roster, const Fault<Roster>& fault) {
     const bool again = RetryBox(reporter, LookUpError(reporter.Variant, kErrDiskFull).Lines) == RetryChoice::TryAgain;
     return again ? fault.FailedStep : Restart;
   }
-  ShowError(reporter, fault.Number);
+  // Only a mark that was in the way, and has been set aside, is tried again.
+  if (ShowFailure(roster.Program, fault.Number, fault.File) == RetryChoice::TryAgain) return fault.FailedStep;
   return fault.FailedStep == ReadEvent ? AskOptions : Restart;
 }
 

@@ -1,5 +1,6 @@
 #include "placing/final_placing.h"
 
+#include "forms/owed_marks.h"
 #include "placing/select_categories.h"
 #include "toolkit/text.h"
 
@@ -28,7 +29,7 @@ Next HandleError(Placing& placing, const Fault<Placing>& fault) {
     return NoCategoriesSelectedBox(reporter, 2) == RetryChoice::TryAgain ? fault.FailedStep : Restart;
   }
   placing.Focus = kFocusOnName;
-  if (ShowError(reporter, fault.Number) == RetryChoice::TryAgain) return fault.FailedStep;
+  if (ShowFailure(placing.Program, fault.Number, fault.File) == RetryChoice::TryAgain) return fault.FailedStep;
   return placing.Run.InOptionDialogs ? AskOptions : Restart;
 }
 

@@ -8,6 +8,7 @@
 #include "event/event_file.h"
 #include "event/event_hold.h"
 #include "event/open_event.h"
+#include "forms/owed_marks.h"
 #include "forms/status.h"
 #include "handover/flow.h"
 #include "series/event_copy.h"
@@ -122,7 +123,7 @@ Step<Cloning> ReadOrder(Cloning& cloning) {
 // Giving up leaves the list, from which EvMerge fills its dialog again.
 Step<Cloning> HandleError(Cloning& cloning, const Fault<Cloning>& fault) {
   const bool cutOff = fault.Number == kErrFileCorrupt && fault.FailedStep == ReadOrder;
-  const RetryChoice choice = ShowError(cloning.Program.Reporter, cutOff ? kErrEventFileCorrupt : fault.Number);
+  const RetryChoice choice = ShowFailure(cloning.Program, cutOff ? kErrEventFileCorrupt : fault.Number, fault.File);
   if (choice == RetryChoice::TryAgain) return fault.FailedStep;
   for (const NewEvent& event : cloning.Events) {
     EventHold& hold = cloning.Holds[event.Number - 1];

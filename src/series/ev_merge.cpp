@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "forms/filing.h"
+#include "forms/owed_marks.h"
 #include "placing/leave.h"
 #include "placing/select_categories.h"
 #include "series/event_copy.h"
@@ -105,7 +106,7 @@ Step<Merge> HandleError(Merge& merge, const Fault<Merge>& fault) {
     return placing::NoCategoriesSelectedBox(reporter, 1) == RetryChoice::TryAgain ? AskCategories : ShowMenu;
   }
   if (std::exchange(merge.Scoring.Underway, false)) ClearScreen(merge.Program.Console);
-  if (ShowError(reporter, fault.Number) == RetryChoice::TryAgain) return step;
+  if (ShowFailure(merge.Program, fault.Number, fault.File) == RetryChoice::TryAgain) return step;
   if (merge.Mode == Mode::Scoring) merge.Answers.Focus = kFirstFileField;
   return AskFiles;
 }

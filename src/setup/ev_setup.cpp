@@ -4,6 +4,7 @@
 #include "event/event_hold.h"
 #include "event/open_event.h"
 #include "forms/filing.h"
+#include "forms/owed_marks.h"
 #include "forms/printer_dialogs.h"
 #include "handover/flow.h"
 #include "setup/answer_checks.h"
@@ -256,7 +257,7 @@ Next SetupErrorHandler(SetupWizard& setup, const Fault<SetupWizard>& fault) {
   const ErrorNumber shown = MeansDamage(fault.Number) ? kErrDescriptionCorrupt : fault.Number;
   const bool diskFault = fault.Number == kErrPrinterFault && program.Printer.IsFile();
   const RetryChoice choice =
-      diskFault ? PrinterNotReadyBox(program.Reporter, program.Printer) : ShowError(program.Reporter, shown);
+      diskFault ? PrinterNotReadyBox(program.Reporter, program.Printer) : ShowFailure(program, shown, fault.File);
   if (choice == RetryChoice::TryAgain) return fault.FailedStep;
   const bool partlyErased = GiveUpReplacement(program.Disks, program.Shared.FileName, setup.NewDescription);
   if (fault.Number == kErrEventInUse && fault.FailedStep == CheckLayout) return ShowSummary;  // Nothing typed is lost.

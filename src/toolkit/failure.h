@@ -3,6 +3,7 @@
 #pragma once
 
 #include <exception>
+#include <string>
 #include <utility>
 
 #include "platform/file_calls.h"
@@ -33,13 +34,15 @@ inline constexpr ErrorNumber kErrDescriptionCorrupt{254};  // What EvSetup and E
 inline constexpr ErrorNumber kErrShortRead{255};
 
 struct Failure : std::exception {
-  explicit Failure(ErrorNumber number) : Number(number) {}
+  explicit Failure(ErrorNumber number, std::string file = {}) : Number(number), File(std::move(file)) {}
   const char* what() const noexcept override { return "unhandled Lapwell error number"; }
 
   ErrorNumber Number;
+  std::string File;  // The path of the file that failed, where the box is to name it; mostly empty.
 };
 
 [[noreturn]] inline void Raise(ErrorNumber number) { throw Failure(number); }
+[[noreturn]] inline void Raise(ErrorNumber number, std::string file) { throw Failure(number, std::move(file)); }
 
 // 200 + the code, so 199 for a short transfer.
 constexpr ErrorNumber FileError(FileCode code) { return ErrorNumber{200 + static_cast<int>(code)}; }

@@ -9,13 +9,18 @@
 #include <memory>
 
 #include "entry/card_desk.h"
+#include "event/open_event.h"
 #include "event/save_times.h"
 #include "event/time_text.h"
 #include "grid/grid_desk.h"
 #include "kit/raised.h"
 #include "kit/screen_text.h"
 #include "listing/roster.h"
+#include "placing/crew_rank.h"
 #include "placing/races.h"
+#include "series/cloner.h"
+#include "series/ev_merge.h"
+#include "setup/ev_setup.h"
 
 namespace lapwell {
 namespace {
@@ -50,6 +55,7 @@ struct Finish {
   Desk& Next() {
     auto next = std::make_unique<Desk>();
     for (const auto& [path, bytes] : Now->Files().AllFiles()) next->Files().Put(path, bytes);
+    if (Meanwhile) Meanwhile(next->Files());
     next->Shared.FileName = "EV1";
     Now = std::move(next);
     return *Now;
@@ -59,6 +65,11 @@ struct Finish {
     Next().Start(entry::RunEntryForm, ProgramName::EntryForm);
     Now->Type(keys);
     return Now->Text();
+  }
+
+  void Grid(std::string_view keys) {
+    Next().Start(grid::RunTimeGrid, ProgramName::TimeGrid);
+    Now->Type(keys);
   }
 
   // Opens the time file of that kind and saves it as it stands, or after `keys`.
@@ -118,6 +129,7 @@ struct Finish {
 
   lapwell::Event Event = RoadRace();
   std::unique_ptr<Desk> Now = std::make_unique<Desk>();
+  std::function<void(MemoryFiles&)> Meanwhile;  // Done to the files before each next program starts.
 };
 
 bool PlacesBib(const std::string& listed, int bib) {
@@ -307,6 +319,155 @@ TEST(OwedTimes, ARowDeletedInAStoppedSaveTakesItsTimeOnlyFromAnEntrantWhoStillHa
     finish.Placed();
     EXPECT_EQ(finish.FinalOf(3), setOnCardSince ? "22:01" : "") << setOnCardSince;
     EXPECT_FALSE(TimesOwedLeft(finish.Now->Disks(), "EV1"));
+  }
+}
+
+// Each program that pays, started on the event and brought as far as opening it, and what it shows once it has.
+const struct {
+  const char* What;
+  std::function<void(Finish&)> Open;
+  const char* Then;
+} kPayers[] = {
+    {"card entry", [](Finish& finish) { finish.Card("<Enter>"); }, "TYPE-IN"},
+    {"names mode", [](Finish& finish) { finish.Grid("<Enter>"); }, "RUNNER 1."},
+    {"time mode", [](Finish& finish) { finish.Grid("<Down><Enter>"); }, "Regular Time File"},
+    {"all mode", [](Finish& finish) { finish.Grid("<Down><Down><Enter>"); }, "RUNNER 1."},
+    {"placing",
+     [](Finish& finish) {
+       finish.Next().Start(placing::RunPlacer, ProgramName::Placer);
+       finish.Now->Type("<Enter>");
+     },
+     "found an Auto Placing File"},
+    {"team scoring",
+     [](Finish& finish) {
+       finish.Next().Start(placing::RunCrewRank, ProgramName::CrewRank);
+       finish.Now->Type("<Enter>");
+     },
+     "Normal Placing Event"},
+    {"listing",
+     [](Finish& finish) {
+       finish.Next().Start(listing::RunRoster, ProgramName::Roster);
+       finish.Now->Type("<Enter>");
+     },
+     "Number of Entries Listed: 5"},
+    {"series scoring",
+     [](Finish& finish) {
+       Desk& desk = finish.Next();
+       PutEvent(desk.Disks(), "EV2", finish.Event, entry::Runners(finish.Event, 2));
+       desk.Start(series::RunEvMerge, ProgramName::EvMerge);
+       desk.Type("<Enter>Tour<Tab>2026<Tab>EV1<Tab>EV2<Enter>");
+     },
+     "STAGE RACE SCORING OPTIONS"},
+    {"series creation",
+     [](Finish& finish) {
+       Desk& desk = finish.Next();
+       desk.Files().Put("/races/LWCOPY.TMP", "2\r\n\"EV1\",\"\",\"\"\r\n\"EV2\",\"Day Two\",\"05/02/26\"\r\n");
+       desk.Start(series::RunCloner, ProgramName::Cloner);
+     },
+     "CREATING FILES"},
+    {"setup",
+     [](Finish& finish) {
+       finish.Next().Shared.ProgCode = ProgCode::PickedFileAlt;
+       finish.Now->Start(setup::RunEvSetup, ProgramName::EvSetup);
+     },
+     "SUMMARY PAGE"},
+};
+
+constexpr const char* kDamagedMark = "1,1\r\n1,\"  18";  // Cut short.
+
+// A mark that cannot be read keeps every program out until the operator, told what it is, sets it aside; it is kept,
+// and the program goes on without it. Going back leaves it as it was.
+TEST(OwedTimes, AMarkThatCannotBeReadIsNamedByEveryProgramThatPaysAndSetAsideOnlyWhenAsked) {
+  for (const auto& [what, open, then] : kPayers) {
+    for (const bool setAside : {false, true}) {
+      Finish finish;
+      finish.Now->Files().Put("/races/.EV1.owed", kDamagedMark);
+      open(finish);
+      const std::string box = finish.Now->Text();
+      EXPECT_THAT(box, HasSubstr(".EV1.owed")) << what;
+      EXPECT_THAT(box, HasSubstr("cannot be read. It notes times saved")) << what << box;
+      EXPECT_THAT(box, HasSubstr("times saved on cards before may not")) << what;
+      finish.Now->Type(setAside ? "<Tab><Enter>" : "<Enter>");
+      EXPECT_THAT(finish.Now->Text(), Not(HasSubstr("cannot be read"))) << what << setAside;
+      if (setAside) {
+        EXPECT_THAT(finish.Now->Text(), HasSubstr(then)) << what;
+      }
+      EXPECT_EQ(finish.Now->Files().Get("/races/.EV1.owed"), setAside ? std::nullopt : std::optional(kDamagedMark))
+          << what << setAside;
+      EXPECT_EQ(finish.Now->Files().Get("/races/.EV1.owed.aside"),
+                setAside ? std::optional(kDamagedMark) : std::nullopt)
+          << what << setAside;
+    }
+  }
+}
+
+// A folder that takes no change of name keeps the mark where it is, and says so; once it does, the mark is set aside.
+TEST(OwedTimes, AMarkThatCannotBeSetAsideStaysAndIsNamedAgain) {
+  Finish finish;
+  finish.Now->Files().Put("/races/.EV1.owed", kDamagedMark);
+  finish.Meanwhile = [](MemoryFiles& files) {
+    files.Inject({.Only = FileCall::Rename, .Code = FileCode::AccessDenied, .Lasting = true});
+  };
+  finish.Next().Start(placing::RunPlacer, ProgramName::Placer);
+  finish.Now->Type("<Enter><Tab><Enter>");
+  EXPECT_THAT(finish.Now->Text(), HasSubstr("Access Denied"));
+  EXPECT_EQ(finish.Now->Files().Get("/races/.EV1.owed"), kDamagedMark);
+  finish.Now->Files().Heal();
+  finish.Now->Type("<Enter>");
+  EXPECT_THAT(finish.Now->Text(), HasSubstr("cannot be read"));
+  finish.Now->Type("<Tab><Enter>");
+  EXPECT_THAT(finish.Now->Text(), HasSubstr("found an Auto Placing File"));
+  EXPECT_EQ(finish.Now->Files().Get("/races/.EV1.owed.aside"), kDamagedMark);
+}
+
+// Whatever stands where the mark belongs, the event opens only once it is set aside, under a name that no earlier one
+// set aside has.
+TEST(OwedTimes, WhateverStandsInTheMarksPlaceIsSetAsideWhole) {
+  const auto opened = [](const Disks& disks) -> std::optional<std::pair<ErrorNumber, std::string>> {
+    EventHold hold;
+    try {
+      OpenEvent(hold, disks, "ev1", EventUse::Read);
+      return std::nullopt;
+    } catch (const Failure& failure) {
+      return std::pair(failure.Number, failure.File);
+    }
+  };
+  const std::pair<const char*, std::string> damages[] = {{"cut short", kDamagedMark},
+                                                         {"junk", "\x01\xff junk"},
+                                                         {"a count too large", "2,0\r\n1,\"  1850   \",\"   7\"\r\n"}};
+  for (const auto& [what, bytes] : damages) {
+    Finish finish;
+    MemoryFiles& files = finish.Now->Files();
+    files.Put("/races/.EV1.owed.aside", "set aside before");
+    files.Put("/races/.EV1.owed", bytes);
+    EXPECT_EQ(opened(finish.Now->Disks()), std::pair(kErrMarkUnreadable, std::string(".EV1.owed"))) << what;
+    EXPECT_EQ(SetFileAside(finish.Now->Disks(), ".EV1.owed").Value, ".EV1.owed.aside2") << what;
+    EXPECT_EQ(opened(finish.Now->Disks()), std::nullopt) << what;
+    EXPECT_EQ(files.Get("/races/.EV1.owed.aside"), "set aside before") << what;
+    EXPECT_EQ(files.Get("/races/.EV1.owed.aside2"), bytes) << what;
+  }
+  MemoryDisks disks;
+  PutEvent(disks, "EV1", RoadRace(), {});
+  disks.Files->MakeFolder("/races/.EV1.owed");
+  EXPECT_EQ(opened(disks), std::pair(kErrMarkUnreadable, std::string(".EV1.owed")));
+}
+
+// While a time file takes no changes, every program names it as the file that the times saved on cards wait for, and
+// opens the event once it takes them.
+TEST(OwedTimes, ATimeFileThatRefusesThePaymentIsNamedAsTheOneThatSavedTimesWaitFor) {
+  for (const auto& [what, open, then] : kPayers) {
+    Finish finish;
+    finish.Card(kFindFirst + kClearTime + "<Shift+Tab>1850");
+    finish.Now->Files().Inject({.PathEnd = ".TM1", .Code = FileCode::AccessDenied, .Lasting = true});
+    finish.Now->Type("<F7>");
+    finish.Now->Files().Stop(Crash::Killed);
+    finish.Meanwhile = [](MemoryFiles& files) {
+      files.Put("/races/EV1.TM1", files.Get("/races/EV1.TM1").value(), 0444);
+    };
+    open(finish);
+    EXPECT_THAT(finish.Now->Text(), HasSubstr("Times saved before wait for a file")) << what;
+    EXPECT_THAT(finish.Now->Text(), HasSubstr("EV1.TM1")) << what;
+    EXPECT_TRUE(TimesOwedLeft(finish.Now->Disks(), "EV1")) << what;
   }
 }
 

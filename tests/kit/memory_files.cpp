@@ -50,7 +50,7 @@ int MemoryFiles::OpenFiles() const {
 
 void MemoryFiles::Inject(FileFault fault) {
   fault_ = std::move(fault);
-  struck_ = mattered_ = false;
+  struck_ = mattered_ = struckListing_ = false;
 }
 
 void MemoryFiles::Stop(Crash crash) {
@@ -78,6 +78,7 @@ FileCode MemoryFiles::Attempt(FileCall call, const HostPath& path, bool matters)
   if (!fault_->Lasting) fault_.reset();
   struck_ = true;
   mattered_ = mattered_ || matters;
+  struckListing_ = struckListing_ || call == FileCall::List;
   return code;
 }
 
@@ -170,7 +171,9 @@ FileResult<FileFacts> MemoryFiles::Stat(const HostPath& path) {
 }
 
 FileResult<std::vector<std::string>> MemoryFiles::List(const HostPath& folder) {
-  FileResult<std::vector<std::string>> listed{Reach(FileCall::List, folder)};
+  FileCode code = Attempt(FileCall::List, folder, false);
+  if (code == FileCode::Ok && !names_.contains(folder)) code = FileCode::FileNotFound;
+  FileResult<std::vector<std::string>> listed{code};
   if (listed.Failed()) return listed;
   for (const auto& [path, node] : names_) {
     if (path != "/" && FolderOf(path) == folder) listed.Value.push_back(path.substr(path.rfind('/') + 1));

@@ -50,8 +50,12 @@ class MemoryFiles final : public FileCalls {
   void Heal() { fault_.reset(); }
   bool FaultStruck() const { return struck_; }
 
-  // Whether it struck a call that a caller must not overlook: anything but the close of a file not written to.
+  // Whether it struck a call that a caller must not overlook: anything but the close of a file not written to, or the
+  // listing of a folder, which a sweep of what dead writers left does without.
   bool FaultMattered() const { return mattered_; }
+
+  // Whether it struck the listing of a folder, whose failure a caller may report or pass over.
+  bool FaultStruckListing() const { return struckListing_; }
 
   // Also heals. Files that are open stay usable, but no longer have a name.
   void Stop(Crash crash);
@@ -106,6 +110,7 @@ class MemoryFiles final : public FileCalls {
   std::optional<Interruption> meanwhile_;
   bool struck_ = false;
   bool mattered_ = false;
+  bool struckListing_ = false;
 };
 
 // Drives over files in memory: C: is /races, which exists, and the programs lie in /programs.

@@ -158,7 +158,10 @@ TEST(PermanentSort, WhereverItFailsOrStopsTheEventIsTheOldOneOrTheNewOneWhole) {
       files.Inject(fault);
       relay.Desk.Type("1<Enter>");
       const bool listed = Shows(relay.Desk, "Entries Listed: 3");
-      EXPECT_EQ(listed, !files.FaultMattered());
+      // A failed listing of the folder is told or passed over, as the caller needs the list or not.
+      if (!files.FaultStruckListing()) {
+        EXPECT_EQ(listed, !files.FaultMattered());
+      }
       EXPECT_NE(listed, static_cast<bool>(Shows(relay.Desk, "< Continue >") || Shows(relay.Desk, "Try Again")));
       EXPECT_EQ(files.OpenFiles(), 0);
       EXPECT_TRUE(!listed || files.Get("/races/EV1.dx1"));

@@ -210,7 +210,9 @@ TEST(Cloner, NoFailureOrStopMixesAnOldEventWithItsSuccessorOrLeavesHalfAnEvent) 
         return struck;
       }
 
-      EXPECT_EQ(desk.Bells > 0, desk.Files().FaultMattered());
+      if (!desk.Files().FaultStruckListing()) {
+        EXPECT_EQ(desk.Bells > 0, desk.Files().FaultMattered());
+      }
       desk.Files().Stop(Crash::PowerCut);
       EXPECT_EQ(FilesOf(desk, "EV1"), source);
       const Files left[] = {Visible(desk, "EV2"), Visible(desk, "EV3")};

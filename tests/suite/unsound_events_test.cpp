@@ -1,6 +1,7 @@
 // Events whose files are not what they should be, met through the real programs from the main menu.
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
@@ -103,7 +104,7 @@ TEST_F(UnsoundEvents, ACardThatClearsItsTimeAndTakesAnotherBibLeavesThatBibsType
 }
 
 // The cards are saved before a time file that is read-only refuses to follow them, so the operator may still leave
-// card entry. Placing then cannot complete the change, and says why, until the file takes it.
+// card entry. Placing then cannot complete the change, and names the file that the times wait for, until it takes them.
 TEST_F(UnsoundEvents, AReadOnlyTimeFileKeepsNobodyInCardEntry) {
   Type("sSPRING<Tab><Tab><Down><Enter>", "Regular Time File");
   Type("<Enter>", "F7=Save & Cont");
@@ -116,7 +117,8 @@ TEST_F(UnsoundEvents, AReadOnlyTimeFileKeepsNobodyInCardEntry) {
   Type("<Enter>", "The cards are saved. Their times");
   EXPECT_THAT(window_.Text(), HasSubstr("Access Denied"));
   Type("<Tab><Enter>", "Use UP & DOWN arrow keys");
-  Type("f<Enter><Enter>", "Access Denied");
+  Type("f<Enter><Enter>", "Times saved before wait for a file");
+  EXPECT_THAT(window_.Text(), HasSubstr("SPRING.TM1"));
   std::filesystem::permissions(races_ / "SPRING.TM1", std::filesystem::perms::owner_write,
                                std::filesystem::perm_options::add);
   Type("<Enter>", "To continue, press <ENTER>");
@@ -151,6 +153,17 @@ TEST_F(UnsoundEvents, ACardSaveKilledBeforeItsTimeFileIsFinishedByTheNextProgram
   next.Await("To continue, press <ENTER>");
   EXPECT_THAT(next.Text(), HasSubstr("Ana Ruiz                     18:50"));
   EXPECT_THAT(races_.Get("SPRING.TM1"), HasSubstr(" 101  1850"));
+}
+
+// A pipe where the mark of what the times owe belongs keeps no program waiting: placing names it, and once it is set
+// aside, kept under another name, the event is placed as it stands.
+TEST_F(UnsoundEvents, APipeInTheMarksPlaceIsNamedAndSetAside) {
+  ASSERT_EQ(mkfifo((races_ / ".SPRING.owed").c_str(), 0644), 0);
+  Type("fSPRING<Enter><Enter>", "cannot be read. It notes times saved");
+  EXPECT_THAT(window_.Text(), HasSubstr(".SPRING.owed"));
+  Type("<Tab><Enter>", "To continue, press <ENTER>");
+  EXPECT_THAT(FileNames(), AllOf(testing::Contains(".SPRING.owed.aside"), Not(testing::Contains(".SPRING.owed"))));
+  EXPECT_TRUE(std::filesystem::is_fifo(races_ / ".SPRING.owed.aside"));
 }
 
 // A folder where the third event's index belongs leaves nothing of that event once the operator gives up, and the

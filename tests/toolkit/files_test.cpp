@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,22 @@ TEST_P(FileLayer, TheNextSaveOfAFileDeletesWhatDeadWritersLeftForIt) {
   EXPECT_EQ(Get("EV1.dx1"), "new");
 }
 
+// The removal of a mark also takes what a writer of the mark that stopped left, and leaves a live one's alone.
+TEST_P(FileLayer, DeletingAMarkDeletesWhatDeadWritersOfItLeft) {
+  Put("EV1", "");
+  Put(".EV1.owed", "the mark");
+  Put(".7..EV1.owed.new", "half of the next one");
+  Put(".8..EV1.owed.new", "live");
+  Put(".7.EV1.new", "another file's");
+  const FileResult<File> rival = FileOpen(disks_, ".8..EV1.owed.new", Access::Read, Share::DenyWrite);
+  ASSERT_EQ(rival.Code, FileCode::Ok);
+
+  ASSERT_EQ(KillMarkBeside(disks_, "ev1", ".owed"), FileCode::Ok);
+  std::vector<std::string> names = disks_.Calls.List(disks_.Roots[2]).Value;
+  std::erase_if(names, [](const std::string& name) { return name.ends_with(kHoldMarkEnd); });
+  EXPECT_THAT(names, testing::UnorderedElementsAre("EV1", ".8..EV1.owed.new", ".7.EV1.new"));
+}
+
 TEST_P(FileLayer, RenamingReplacesAFileUnlessItIsReadOnly) {
   Put("work", "new");
   Put("EV1", "old");
@@ -246,7 +263,9 @@ TEST(FileFaults, AReplacedFileIsTheOldOneOrTheNewOneWhereverItStops) {
       disks.Files->Put("/races/EV1", "old");
       disks.Files->Inject(fault);
       const bool succeeded = ReplaceFile(disks, "ev1", "the new one") == FileCode::Ok;
-      EXPECT_EQ(succeeded, !disks.Files->FaultMattered()) << fault.After;
+      if (!disks.Files->FaultStruckListing()) {
+        EXPECT_EQ(succeeded, !disks.Files->FaultMattered()) << fault.After;
+      }
       if (!fault.Lasting) {
         EXPECT_EQ(disks.Files->AllFiles().size(), 1U) << "no temporary file stays";
       }
@@ -255,6 +274,51 @@ TEST(FileFaults, AReplacedFileIsTheOldOneOrTheNewOneWhereverItStops) {
                   testing::AnyOf("the new one", succeeded ? "the new one" : "old"));
       return disks.Files->FaultStruck();
     });
+  }
+}
+
+// Housekeeping never fails a save. A dead writer's work file that cannot be opened or deleted stays where it is, as
+// do all of them when the folder cannot be listed, and the save goes on.
+TEST(FileFaults, WhatADeadWriterLeftThatCannotBeDeletedStaysAndTheSaveGoesOn) {
+  const struct {
+    const char* What;
+    std::function<FileCode(const Disks&)> Save;
+    HostPath Dead;
+    HostPath Saved;
+  } saves[] = {
+      {"a replaced file", [](const Disks& disks) { return ReplaceFile(disks, "EV1.TM1", "new"); },
+       "/races/.7.EV1.TM1.new", "/races/EV1.TM1"},
+      {"a mark", [](const Disks& disks) { return WriteMarkBeside(disks, "EV1", ".owed", "new"); },
+       "/races/.7..EV1.owed.new", "/races/.EV1.owed"},
+      {"a pending file",
+       [](const Disks& disks) {
+         FileResult<PendingFile> pending = WritePendingFile(disks, "EV1.TM1", "new");
+         return pending.Failed() ? pending.Code : PlacePendingFile(pending.Value);
+       },
+       "/races/.7.EV1.TM1.new", "/races/EV1.TM1"},
+  };
+  for (const auto& [what, save, dead, saved] : saves) {
+    const FileFault faults[] = {
+        {.Only = FileCall::Open, .PathEnd = dead, .Lasting = true},
+        {.Only = FileCall::Open, .PathEnd = dead, .Code = FileCode::BadName, .Lasting = true},
+        {.Only = FileCall::Remove, .PathEnd = dead, .Code = FileCode::AccessDenied, .Lasting = true},
+        {.Only = FileCall::Remove, .PathEnd = dead, .Lasting = true},
+        {.Only = FileCall::List, .Lasting = true},
+    };
+    for (const FileFault& fault : faults) {
+      const std::string trace = std::string(what) + " " + std::to_string(static_cast<int>(*fault.Only)) + " " +
+                                std::to_string(static_cast<int>(fault.Code));
+      MemoryDisks disks;
+      disks.Files->Put("/races/EV1", "");
+      disks.Files->Put("/races/EV1.TM1", "old");
+      disks.Files->Put(dead, "left by a writer that stopped");
+      disks.Files->Inject(fault);
+      EXPECT_EQ(save(disks), FileCode::Ok) << trace;
+      EXPECT_TRUE(disks.Files->FaultStruck()) << trace;
+      disks.Files->Heal();
+      EXPECT_EQ(disks.Files->Get(saved), "new") << trace;
+      EXPECT_EQ(disks.Files->Get(dead), "left by a writer that stopped") << trace;
+    }
   }
 }
 

@@ -22,6 +22,9 @@ FileResult<Location> LocateFile(const Disks& disks, std::string_view name, Purpo
 // Of a file that has just been opened.
 FileResult<std::string> ReadFromStart(File& file, std::size_t limit);
 
+// Deletes the work files that programs which stopped left for the file at `at`, and leaves whatever cannot be deleted.
+void ForgetDeadWorkFiles(FileCalls& calls, const Location& at);
+
 // ReplaceFile for a file whose place has been found, and which nobody else writes, such as a mark.
 FileCode ReplaceAt(const Disks& disks, const Location& at, std::string_view bytes);
 

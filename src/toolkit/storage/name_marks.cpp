@@ -1,6 +1,7 @@
 #include "toolkit/storage/name_marks.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "platform/code_page.h"
@@ -91,8 +92,48 @@ FileCode KillMarkBeside(const Disks& disks, std::string_view name, std::string_v
   const FileResult<MarkAt> mark = LocateMark(disks, name, end);
   if (mark.Failed() || mark.Value.Path.empty()) return mark.Code;
   const FileCode removed = disks.Calls.Remove(mark.Value.Path);
-  if (removed == FileCode::FileNotFound) return FileCode::Ok;
-  return removed == FileCode::Ok ? disks.Calls.SyncFolder(mark.Value.Folder) : removed;
+  if (removed != FileCode::Ok && removed != FileCode::FileNotFound) return removed;
+  // What a write of the mark that stopped left is of no use once the mark has gone.
+  storage::ForgetDeadWorkFiles(disks.Calls,
+                               {.Folder = mark.Value.Folder, .Name = std::string(LastName(mark.Value.Path))});
+  return removed == FileCode::Ok ? disks.Calls.SyncFolder(mark.Value.Folder) : FileCode::Ok;
+}
+
+FileResult<bool> MarkBesideLeft(const Disks& disks, std::string_view name, std::string_view end) {
+  const FileResult<MarkAt> mark = LocateMark(disks, name, end);
+  if (mark.Failed() || mark.Value.Path.empty()) return {mark.Code, false};
+  const FileResult<FileFacts> facts = disks.Calls.Stat(mark.Value.Path);
+  if (facts.Code == FileCode::FileNotFound) return {FileCode::Ok, false};
+  return {facts.Code, !facts.Failed()};
+}
+
+std::string MarkBesideName(std::string_view name, std::string_view end) {
+  const std::string_view last = LastName(name);
+  std::string mark = std::string(name.substr(0, name.size() - last.size())) + ".";
+  std::ranges::transform(last, std::back_inserter(mark), FoldCase);
+  return mark.append(end);
+}
+
+FileResult<std::string> SetFileAside(const Disks& disks, std::string_view path) {
+  constexpr int kMostSetAside = 99;
+  const FileResult<Location> at = Locate(disks, path);
+  if (at.Failed()) return {at.Code};
+  if (!at.Value.Facts) return {};
+  for (int number = 1; number <= kMostSetAside; ++number) {
+    const std::string aside = at.Value.Name + ".aside" + (number == 1 ? "" : std::to_string(number));
+    const HostPath asidePath = JoinHostPath(at.Value.Folder, aside);
+    const FileResult<FileFacts> taken = disks.Calls.Stat(asidePath);
+    if (taken.Code != FileCode::FileNotFound) {
+      if (taken.Failed()) return {taken.Code};
+      continue;
+    }
+    // Another program that met the same file may have set it aside first.
+    const FileCode renamed = disks.Calls.Rename(at.Value.Path(), asidePath);
+    if (renamed == FileCode::FileNotFound) return {};
+    if (renamed != FileCode::Ok) return {renamed};
+    return {disks.Calls.SyncFolder(at.Value.Folder), ImportText(aside)};
+  }
+  return {FileCode::AccessDenied};
 }
 
 }  // namespace lapwell

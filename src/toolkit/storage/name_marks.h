@@ -32,8 +32,20 @@ inline bool IsHoldMark(std::string_view path) {
 // A hidden file beside a name that belongs to no process and outlives any that writes it, such as ".SPRING.owed"
 // beside "SPRING" for the end ".owed": a mark of what is still owed to that name's files. No listing shows it. Writing
 // replaces it all or nothing, and syncs it and its folder; a missing one reads as FileNotFound, and deleting one that
-// is not there is no failure.
+// is not there is no failure. Deleting one also deletes the work files that writers of it which stopped left.
 FileResult<std::string> ReadMarkBeside(const Disks& disks, std::string_view name, std::string_view end);
 FileCode WriteMarkBeside(const Disks& disks, std::string_view name, std::string_view end, std::string_view bytes);
 FileCode KillMarkBeside(const Disks& disks, std::string_view name, std::string_view end);
+
+// Whether anything has the mark's name, whether or not it can be read as a mark. A failed call gives its code.
+FileResult<bool> MarkBesideLeft(const Disks& disks, std::string_view name, std::string_view end);
+
+// The path of the mark beside `name`, spelt as it is made: ".SPRING.owed" for "spring".
+std::string MarkBesideName(std::string_view name, std::string_view end);
+
+// Renames a file, such as a mark that cannot be read, to the first name of its own followed by ".aside", ".aside2" and
+// so on up to ".aside99" that nothing has, so that it is kept but no longer taken for what it was, and syncs the
+// folder. Gives the new last name; an empty one, and no failure, for a file that is gone already.
+FileResult<std::string> SetFileAside(const Disks& disks, std::string_view path);
+
 }  // namespace lapwell

@@ -18,7 +18,8 @@ using storage::ReadFromStart;
 
 namespace {
 
-// left was left by a program that stopped. A PendingFile waits for other files to go first, and one that is left says
+// How the names of the files written beside a file end. A work file that is left was left by a program that stopped.
+// A PendingFile waits for other files to go first, and one that is left says
 // that they may not all have gone: it is never taken for a work file.
 constexpr std::string_view kWorkEnd = ".new";
 constexpr std::string_view kPendingEnd = ".wait";
@@ -32,24 +33,26 @@ bool IsWrittenFor(std::string_view hostName, std::string_view name, std::string_
   return std::ranges::equal(hostName.substr(tagEnd + 1), name, {}, FoldCase, FoldCase);
 }
 
+}  // namespace
+
 // A work file is held open under a lock from its creation until it has taken its name, so that the next save of the
 // same file can tell it from one whose writer has stopped: that one it can lock, and deletes. Rivals that are allowed
 // each write their own, which the others leave alone. No sharing mode is heeded here, since only the writer opens
-// these.
-FileCode ForgetDeadWorkFiles(FileCalls& calls, const Location& at) {
+// these. Whatever cannot be opened or deleted, or listed, is left as it is: a dead writer's file takes up room, and
+// keeping it must not cost the save.
+void storage::ForgetDeadWorkFiles(FileCalls& calls, const Location& at) {
   const FileResult<std::vector<std::string>> names = calls.List(at.Folder);
-  if (names.Failed()) return names.Code;
+  if (names.Failed()) return;
   for (const std::string& hostName : names.Value) {
     if (!IsWrittenFor(hostName, at.Name, kWorkEnd)) continue;
     const HostPath path = JoinHostPath(at.Folder, hostName);
+    // Not one that its writer holds still, or that has just taken its name, nor one that cannot be read.
     const FileResult<File> dead = OpenHostFile(calls, path, {.Lock = FileLock::Exclusive});
-    // Not one that its writer holds still, or that has just taken its name.
-    if (dead.Code == FileCode::AccessDenied || dead.Code == FileCode::FileNotFound) continue;
-    if (dead.Failed()) return dead.Code;
-    if (const FileCode code = calls.Remove(path); code != FileCode::Ok && code != FileCode::FileNotFound) return code;
+    if (!dead.Failed()) std::ignore = calls.Remove(path);
   }
-  return FileCode::Ok;
 }
+
+namespace {
 
 struct NewFile {
   HostPath Path;
@@ -97,7 +100,7 @@ FileCode Replace(const Disks& disks, std::string_view name, std::string_view byt
   FileResult<File> old;
   if (at.Facts) old = OpenHostFile(disks.Calls, at.Path(), {.Write = true, .Lock = lock});
   if (old.Failed()) return old.Code;
-  if (const FileCode code = ForgetDeadWorkFiles(disks.Calls, at); code != FileCode::Ok) return code;
+  storage::ForgetDeadWorkFiles(disks.Calls, at);
 
   const HostPath temporary = JoinHostPath(at.Folder, WorkFileName(disks, at.Name));
   FileResult<PendingFile> pending =
@@ -108,7 +111,7 @@ FileCode Replace(const Disks& disks, std::string_view name, std::string_view byt
 }  // namespace
 
 FileCode storage::ReplaceAt(const Disks& disks, const Location& at, std::string_view bytes) {
-  if (const FileCode code = ForgetDeadWorkFiles(disks.Calls, at); code != FileCode::Ok) return code;
+  ForgetDeadWorkFiles(disks.Calls, at);
   FileResult<PendingFile> pending =
       WritePending(disks, at, bytes, {.Path = JoinHostPath(at.Folder, WorkFileName(disks, at.Name))});
   return pending.Failed() ? pending.Code : PlacePendingFile(pending.Value);
@@ -151,7 +154,7 @@ FileResult<PendingFile> WritePendingFile(const Disks& disks, std::string_view na
   const FileResult<Location> located = LocateFile(disks, name, Purpose::Create);
   if (located.Failed()) return {located.Code};
   const Location& at = located.Value;
-  if (const FileCode code = ForgetDeadWorkFiles(disks.Calls, at); code != FileCode::Ok) return {code};
+  storage::ForgetDeadWorkFiles(disks.Calls, at);
   const FileResult<HostPath> path = FreePendingPath(disks, at);
   if (path.Failed()) return {path.Code};
   FileResult<PendingFile> pending =
