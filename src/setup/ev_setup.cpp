@@ -3,8 +3,10 @@
 #include "event/event_file.h"
 #include "event/event_hold.h"
 #include "event/open_event.h"
+#include "event/replacement.h"
 #include "forms/filing.h"
 #include "forms/printer_dialogs.h"
+#include "forms/replacement_boxes.h"
 #include "handover/flow.h"
 #include "setup/answer_checks.h"
 #include "setup/flow_dialogs.h"
@@ -258,11 +260,17 @@ Next SetupErrorHandler(SetupWizard& setup, const Fault<SetupWizard>& fault) {
   const RetryChoice choice =
       diskFault ? PrinterNotReadyBox(program.Reporter, program.Printer) : ShowError(program.Reporter, shown);
   if (choice == RetryChoice::TryAgain) return fault.FailedStep;
-  const bool partlyErased = GiveUpReplacement(program.Disks, program.Shared.FileName, setup.NewDescription);
+  const GivenUp left = GiveUpReplacement(program.Disks, program.Shared.FileName, setup.NewDescription);
   if (fault.Number == kErrEventInUse && fault.FailedStep == CheckLayout) return ShowSummary;  // Nothing typed is lost.
   if (fault.Number == kErrPrinterFault) return ShowSummary;
   // The old event opens nowhere now, and the operator is to know what brings the name back.
-  if (partlyErased) OldEventPartlyErasedMessage(program.Reporter);
+  if (left == GivenUp::PartlyErased) OldEventPartlyErasedMessage(program.Reporter);
+  // Only a sync failed after the new description took the name: the replacement is done, and says so as a save would.
+  if (left == GivenUp::Replaced) {
+    setup.Replaced.clear();
+    ForgetCutReplacement(program.Disks, program.Shared.FileName);
+    if (std::exchange(setup.OldDataErased, false)) OldEventErasedMessage(program.Reporter);
+  }
   return AskFile;
 }
 

@@ -93,16 +93,6 @@ bool MayChangeLayout(const Reporter& reporter) {
                   RetryButtons::WithContinue) == RetryChoice::Continue;
 }
 
-void OldEventErasedMessage(const Reporter& reporter) {
-  ErrorBox(reporter, {" The old event's entrants, bib", " indexes, times and sort files were",
-                      " erased with its description.", ""});
-}
-
-void OldEventPartlyErasedMessage(const Reporter& reporter) {
-  ErrorBox(reporter, {" The old event is partly erased. The", " next save of a new event under this",
-                      " name finishes erasing it.", ""});
-}
-
 ExitChoice CompletionDialog(Console& console, std::string_view savedName) {
   constexpr DialogResult kToMain{3};
   constexpr DialogResult kStartAgain{4};

@@ -7,6 +7,7 @@
 #include "event/data_files.h"
 #include "event/entry_file.h"
 #include "event/event_file.h"
+#include "event/replacement.h"
 #include "event/time_file.h"
 #include "forms/filing.h"
 #include "platform/code_page.h"
@@ -57,26 +58,6 @@ std::string ReplacedEvent(const Disks& disks, std::string_view fileName) try {
   return DescribedLayout(disks, fileName) ? std::string(fileName) : std::string();
 } catch (const Failure&) {
   return {};
-}
-
-bool ReplacementWasCut(const Disks& disks, std::string_view fileName) {
-  const std::string description = EventFileName(fileName);
-  return !Check(FileExists(disks, description)) && Check(PendingFileLeft(disks, description));
-}
-
-bool GiveUpReplacement(const Disks& disks, std::string_view fileName, PendingFile& description) {
-  const std::string name = EventFileName(fileName);
-  const FileResult<bool> oldDescription = FileExists(disks, name);
-  const bool kept = description.Held && (oldDescription.Failed() || !oldDescription.Value);
-  if (kept) KeepPendingFile(description);
-  description = {};
-  if (oldDescription.Failed() || oldDescription.Value) return kept;
-  const FileResult<bool> left = PendingFileLeft(disks, name);
-  return kept || (!left.Failed() && left.Value);
-}
-
-void ForgetCutReplacement(const Disks& disks, std::string_view fileName) {
-  std::ignore = ForgetPendingFiles(disks, EventFileName(fileName));
 }
 
 std::vector<std::string> DataFilesToErase(const Disks& disks, std::string_view fileName) {

@@ -24,21 +24,6 @@ bool IsSameEvent(const Disks& disks, std::string_view fileName, std::string_view
 // read, as erasing is not to be done on a guess. Raises nothing.
 std::string ReplacedEvent(const Disks& disks, std::string_view fileName);
 
-// Whether a replacement of the event was stopped once its description had gone: the new one is still pending, and what
-// is left of the old entrants and times is not to be taken for the new event's. Only another program that changes the
-// event could be in the middle of one, so the caller holds the event. Raises when it cannot tell.
-bool ReplacementWasCut(const Disks& disks, std::string_view fileName);
-
-// Lets go of the new description of a replacement that is given up. It is deleted while the old description is there,
-// and left once that has gone, so that the next save under the name, by any program, finishes the replacement. Whether
-// the old event is left partly erased: its description has gone, and a replacement waits to be finished, this one or
-// one before it. Raises nothing.
-bool GiveUpReplacement(const Disks& disks, std::string_view fileName, PendingFile& description);
-
-// Deletes the pending description of a stopped replacement, which tells nothing once the event is described again.
-// Raises nothing: one left is no reason to call a save a failure.
-void ForgetCutReplacement(const Disks& disks, std::string_view fileName);
-
 // What an event keeps beside its description, in the order in which it is to be erased: the work files of a sort cut
 // short, its sort file, times, bib indexes and, last, its entrants. Raises when a file cannot be looked at, and when
 // one of them is read-only, so that nothing goes unless all of it can.

@@ -318,7 +318,8 @@ TEST(EvSetup, EachStepOfAReplacementThatFailsCanBeTriedAgainOrGivenUp) {
       if (then == "give up") {
         // Once the old description has gone, a box says so on the way to the filing dialog.
         desk.Type("<Tab><Enter>");
-        if (whileShown == NoDescription) desk.Walk({{"", kPartlyErased}, {"<Enter>", ""}});
+        if (whileShown != OldEvent)
+          desk.Walk({{"", whileShown == NewEvent ? kOldErased : kPartlyErased}, {"<Enter>", ""}});
         ASSERT_TRUE(desk.Shows(kFiling));
         EXPECT_EQ(WhatIsLeft(desk, old), whileShown);
         // Once the old description has gone, the new one waits for any later save to finish the replacement.
@@ -326,7 +327,13 @@ TEST(EvSetup, EachStepOfAReplacementThatFailsCanBeTriedAgainOrGivenUp) {
         // The same name again finishes what was begun, and asks first while an event of that name is described.
         desk.Type("<Enter>");
         if (whileShown != NoDescription) desk.Walk({{"", kExistingFile}, {"<Tab><Enter>", kBasics}});
-        desk.Walk({{"<Enter><Enter>", kSummary}, {"<F5>", kOldErased}});
+        desk.Walk({{"<Enter><Enter>", kSummary}});
+        // A new event in place of one that has only a description erases nothing else.
+        if (whileShown == NewEvent) {
+          desk.Walk({{"<F5>", kComplete}});
+          continue;
+        }
+        desk.Walk({{"<F5>", kOldErased}});
       } else {
         desk.Walk({{"<Enter>", kOldErased}});
       }
@@ -519,26 +526,48 @@ TEST(EvSetup, TheMarkOfAReplacementIsOnTheDiskBeforeAnyOldFileGoes) {
   EXPECT_THAT(marks.front(), testing::HasSubstr("Hill"));
 }
 
-// Start Over once the old description has gone says what is left, and what finishes it.
-TEST(EvSetup, GivingUpAReplacementOnceTheOldDescriptionHasGoneSaysSo) {
+// Once the old files have begun to go, every way out of the box says what is left of the old event: Try Again, which
+// finishes the replacement, as Start Over and Continue do after the new description took its name; and Start Over and
+// Continue before that, with what finishes it.
+TEST(EvSetup, EveryWayOutOfAFailedReplacementSaysWhatWasErased) {
+  constexpr int kFilesThatGo = 5;  // The description, the entrants, their index, the times and the sort file.
   const struct {
+    std::string_view Step;
     FileFault Fault;
-    bool Partly;
-  } cases[] = {
-      {{.Only = FileCall::Remove, .PathEnd = "/EV.PRE"}, false},
-      {{.Only = FileCall::Remove, .PathEnd = "/EV", .Code = FileCode::AccessDenied}, true},
-      {{.Only = FileCall::Remove, .PathEnd = "/EV.TM1"}, true},
-      {{.Only = FileCall::Rename}, true},
+    std::string_view AfterGivingUp;  // Empty where the old event is whole.
+  } steps[] = {
+      {"the old description goes", {.Only = FileCall::Remove, .PathEnd = "/EV.PRE"}, ""},
+      {"the old entrants go", {.Only = FileCall::Remove, .PathEnd = "/EV"}, kPartlyErased},
+      {"the old times go", {.Only = FileCall::Remove, .PathEnd = "/EV.TM1"}, kPartlyErased},
+      {"the new description takes its place", {.Only = FileCall::Rename}, kPartlyErased},
+      {"and its name is synced", {.After = kFilesThatGo + 1, .Only = FileCall::SyncFolder}, kOldErased},
   };
-  for (const auto& [fault, partly] : cases) {
-    SCOPED_TRACE(fault.PathEnd);
-    SetupDesk desk;
-    std::ignore = BeginReplacing(desk);
-    desk.Files().Inject(fault);
-    desk.Walk({{"<F5>", "Try Again"}, {"<Tab><Enter>", partly ? kPartlyErased : kFiling}});
-    if (partly) {
-      EXPECT_TRUE(desk.Shows("next save of a new event under this")) << desk.Text();
-      desk.Walk({{"<Enter>", kFiling}});
+  // A device error and a full disk offer Try Again and Start Over; too many open files, Continue alone.
+  const FileCode codes[] = {FileCode::DeviceFault, FileCode::Short, FileCode::TooManyOpenFiles};
+  for (const auto& [step, fault, afterGivingUp] : steps) {
+    for (const FileCode code : codes) {
+      for (const bool tryAgain : {true, false}) {
+        if (tryAgain && code == FileCode::TooManyOpenFiles) continue;
+        SCOPED_TRACE(testing::Message() << step << ", code " << static_cast<int>(code)
+                                        << (tryAgain ? ", try again" : ""));
+        SetupDesk desk;
+        std::ignore = BeginReplacing(desk);
+        FileFault failure = fault;
+        failure.Code = code;
+        desk.Files().Inject(failure);
+        desk.Type("<F5>");
+        ASSERT_TRUE(desk.Files().FaultStruck());
+        const bool offersRetry = desk.Shows("Try Again");
+        ASSERT_EQ(offersRetry, code != FileCode::TooManyOpenFiles) << desk.Text();
+        if (tryAgain) {
+          desk.Walk({{"<Enter>", kOldErased}, {"<Enter>", kComplete}});
+          continue;
+        }
+        desk.Type(offersRetry ? "<Tab><Enter>" : "<Enter>");
+        if (!afterGivingUp.empty()) desk.Walk({{"", afterGivingUp}, {"<Enter>", ""}});
+        EXPECT_TRUE(desk.Shows(kFiling));
+        EXPECT_THAT(Marks(desk), testing::SizeIs(afterGivingUp == kPartlyErased ? 1 : 0));
+      }
     }
   }
 }
