@@ -2,7 +2,9 @@
 
 #include <string>
 #include <tuple>
+#include <vector>
 
+#include "event/data_files.h"
 #include "event/event_file.h"
 #include "toolkit/failure.h"
 #include "toolkit/storage/file_search.h"
@@ -30,6 +32,12 @@ GivenUp GiveUpReplacement(const Disks& disks, std::string_view fileName, Pending
 
 void ForgetCutReplacement(const Disks& disks, std::string_view fileName) {
   std::ignore = ForgetPendingFiles(disks, EventFileName(fileName));
+}
+
+void EraseDeadWorkFiles(const Disks& disks, std::string_view fileName) {
+  std::vector<std::string> names = EventDataFiles(fileName);
+  names.push_back(EventFileName(fileName));
+  Check(ForgetDeadWorkFiles(disks, names));
 }
 
 }  // namespace lapwell

@@ -33,4 +33,9 @@ GivenUp GiveUpReplacement(const Disks& disks, std::string_view fileName, Pending
 // Raises nothing: one left is no reason to call a save a failure.
 void ForgetCutReplacement(const Disks& disks, std::string_view fileName);
 
+// Deletes the work files that programs which stopped left for the event's description and each of its other files, such
+// as a ".99999.SPRING.new" that holds the entrants of a save that was killed, so that nothing of an old event outlives
+// its erase. Those that a live program holds are its own. A failed file call raises 200 + its code.
+void EraseDeadWorkFiles(const Disks& disks, std::string_view fileName);
+
 }  // namespace lapwell

@@ -75,6 +75,7 @@ std::vector<std::string> DataFilesToErase(const Disks& disks, std::string_view f
 void EraseEventData(const Disks& disks, std::string_view fileName, std::span<const std::string> data) {
   // A deletion and its folder's sync are writes, and a full disk can refuse them as it can the description's.
   Check(FileKillIfThere(disks, EventFileName(fileName)), kErrDiskFull);
+  EraseDeadWorkFiles(disks, fileName);
   for (const std::string& name : data) Check(FileKill(disks, name), kErrDiskFull);
 }
 

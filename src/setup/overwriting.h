@@ -29,8 +29,9 @@ std::string ReplacedEvent(const Disks& disks, std::string_view fileName);
 // one of them is read-only, so that nothing goes unless all of it can.
 std::vector<std::string> DataFilesToErase(const Disks& disks, std::string_view fileName);
 
-// Erases an event: its description first, so that no program takes what is left for an event, and then `data`, which
-// DataFilesToErase has just found. Raises when a file cannot be erased; it may be called again with what is found then.
+// Erases an event: its description first, so that no program takes what is left for an event, then the work files
+// that dead programs left for any of its files, and then `data`, which DataFilesToErase has just found. Raises when a
+// file cannot be erased; it may be called again with what is found then.
 void EraseEventData(const Disks& disks, std::string_view fileName, std::span<const std::string> data);
 
 // The description's name after the directory that the operator typed, spelt as on the disk: one that replaced a file

@@ -192,8 +192,8 @@ TEST(EvSetup, OpensTheListEditorOnlyWhileTheEventHasCategories) {
 }
 
 TEST(EvSetup, ANewEventInPlaceOfAnOldOneErasesTheOldEntrantsAndTimes) {
-  const std::vector<std::string> kept = {"/races/EV.PRE", "/races/EV.TXT", "/races/EVE", "/races/EVE.PRE",
-                                         "/races/EVE.dx1"};
+  const std::vector<std::string> kept = {"/races/.99999.EVE.new", "/races/EV.PRE", "/races/EV.TXT", "/races/EVE",
+                                         "/races/EVE.PRE",        "/races/EVE.dx1"};
   const struct {
     std::string_view Keys;
     bool Erases;
@@ -211,6 +211,12 @@ TEST(EvSetup, ANewEventInPlaceOfAnOldOneErasesTheOldEntrantsAndTimes) {
       desk.Files().Put("/races/EV" + std::string(extension), "old");
     }
     desk.Files().Put("/races/.EV.owed", "0,0\r\n");  // What a stopped save of the old event's times left.
+    // What saves killed while they wrote left of the old entrants, its times (one of a file never put in place) and
+    // the mark, and of another event's entrants.
+    for (const std::string_view dead :
+         {".99999.EV.new", ".99999.ev.TM2.new", ".99999..EV.owed.new", ".99999.EVE.new"}) {
+      desk.Files().Put("/races/" + std::string(dead), "old");
+    }
     const std::map<HostPath, std::string> before = desk.Files().AllFiles();
     desk.Run();
     desk.Type(keys);
