@@ -107,17 +107,26 @@ TEST(Cloner, LaterEventsHaveTheFirstOnesEntrantsWithoutAnyTime) {
   EXPECT_EQ(ReadEventFile(desk.Disks(), "EV3").Settings, third);
 }
 
+// Nor the work files that saves killed as they wrote its files left, of its entrants, its times (one of a file never
+// put in place) or its mark. Those of another event stay.
 TEST(Cloner, AReplacedEventKeepsNothingButItsResultFiles) {
   Desk desk;
   PutOrder(desk);
   PutOldEvent(desk, "EV2");
   PutOldEvent(desk, "EV3");
   desk.Files().Put("/races/EV3.ASC", "results");
+  for (const char* dead :
+       {".99999.EV2.new", ".99999.ev2.TM2.new", ".99999..EV2.owed.new", ".99999.EV3.PRE.new", ".99999.EV1.new"}) {
+    desk.Files().Put("/races/" + std::string(dead), "old");
+  }
   desk.Start(RunCloner, ProgramName::Cloner);
   EXPECT_EQ(FilesOf(desk, "EV2"), NewEvent("EV2"));
   Files third = NewEvent("EV3");
   third["/races/EV3.ASC"] = "results";
   EXPECT_EQ(FilesOf(desk, "EV3"), third);
+  Files hidden = desk.Files().AllFiles();
+  std::erase_if(hidden, [](const auto& file) { return !file.first.starts_with("/races/."); });
+  EXPECT_THAT(hidden, testing::ElementsAre(testing::Key("/races/.99999.EV1.new")));
 }
 
 TEST(Cloner, WhatCannotBeCopiedIsExplainedAndLeavesExistingEventsAndTheList) {
