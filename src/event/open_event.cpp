@@ -1,12 +1,14 @@
 #include "event/open_event.h"
 
+#include "event/data_files.h"
 #include "event/event_file.h"
 #include "event/times_owed.h"
 
 namespace lapwell {
 
-Event OpenEvent(EventHold& hold, const Disks& disks, std::string_view fileName, EventUse use,
+Event OpenEvent(EventHold& hold, const Disks& disks, std::string& fileName, EventUse use,
                 std::optional<ErrorNumber> damaged) {
+  fileName = EventSpelling(disks, fileName);
   HoldEvent(hold, disks, fileName, use);
   Event event;
   try {

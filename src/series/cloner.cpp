@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "event/bib_index.h"
+#include "event/data_files.h"
 #include "event/drafts.h"
 #include "event/event_file.h"
 #include "event/event_hold.h"
@@ -124,9 +125,12 @@ Step<Cloning> ReadOrder(Cloning& cloning) {
     return kStartOver;
   }
   cloning.Holds.resize(cloning.List.size());
-  cloning.Source = OpenEvent(cloning.Holds[0], program.Disks, cloning.SourcePath(), EventUse::Read);
+  cloning.Source = OpenEvent(cloning.Holds[0], program.Disks, cloning.List.front().Path, EventUse::Read);
   for (std::size_t i = 1; i < cloning.List.size(); ++i) {
-    HoldEvent(cloning.Holds[i], program.Disks, cloning.List[i].Path, EventUse::Change);
+    // An event that is there is made anew under its own spelling, so that none of its files is left beside the new.
+    std::string& path = cloning.List[i].Path;
+    path = EventSpelling(program.Disks, path);
+    HoldEvent(cloning.Holds[i], program.Disks, path, EventUse::Change);
   }
   program.Shared.FileName = cloning.SourcePath();
 

@@ -1,5 +1,6 @@
 #include "setup/ev_setup.h"
 
+#include "event/data_files.h"
 #include "event/event_file.h"
 #include "event/event_hold.h"
 #include "event/open_event.h"
@@ -113,13 +114,14 @@ Next SetupStartChooser(SetupWizard& setup) {
 }
 
 Next FileChosen(SetupWizard& setup) {
-  const Program& program = setup.Program;
+  Program& program = setup.Program;
   if (!setup.NewEvent) {
     setup.Replaced.clear();
     setup.Settings = OpenEvent(setup.Hold, program.Disks, program.Shared.FileName, EventUse::Change).Settings;
     return ShowSummary;
   }
   const bool taken = Check(NameIsTaken(program.Disks, program.Shared.FileName));
+  program.Shared.FileName = EventSpelling(program.Disks, program.Shared.FileName);
   HoldEvent(setup.Hold, program.Disks, program.Shared.FileName, EventUse::Change);
   // What is left of an event whose replacement failed after its description had gone is still to be erased.
   if (!IsSameEvent(program.Disks, setup.Replaced, program.Shared.FileName)) {
@@ -200,7 +202,8 @@ bool ReplacesAnother(const SetupWizard& setup) {
 
 // Every save passes here, with the name under which it will be made.
 Next CheckLayout(SetupWizard& setup) {
-  const Program& program = setup.Program;
+  Program& program = setup.Program;
+  program.Shared.FileName = EventSpelling(program.Disks, program.Shared.FileName);
   HoldEvent(setup.Hold, program.Disks, program.Shared.FileName, EventUse::Change);
   if (ReplacesAnother(setup) || ReplacementWasCut(program.Disks, program.Shared.FileName)) return WriteReplacement;
   const bool strands = StrandsEntrants(program.Disks, program.Shared.FileName, setup.Settings);

@@ -129,6 +129,24 @@ TEST(Cloner, AReplacedEventKeepsNothingButItsResultFiles) {
   EXPECT_THAT(hidden, testing::ElementsAre(testing::Key("/races/.99999.EV1.new")));
 }
 
+// A later event is made under the spelling that its files have on the disk, or as typed where it has none.
+TEST(Cloner, AnEventMadeAnewKeepsTheSpellingOfItsFiles) {
+  for (const bool old : {true, false}) {
+    Desk desk;
+    PutOrder(desk, "2\r\n\"EV1\",\"\",\"\"\r\n\"old\",\"Day Two\",\"05/02/26\"\r\n");
+    if (old) PutOldEvent(desk, "OLD");
+    desk.Start(RunCloner, ProgramName::Cloner);
+    ASSERT_EQ(desk.StartedProgram, "Lapwell");
+    const std::string spelt = old ? "OLD" : "old";
+    std::vector<std::string> names;
+    for (const auto& [path, bytes] : desk.Files().AllFiles()) {
+      if (!path.starts_with("/races/EV1") && path != kList) names.push_back(path);
+    }
+    EXPECT_THAT(names, testing::ElementsAre("/races/" + spelt, "/races/" + spelt + ".PRE", "/races/" + spelt + ".dx1"));
+    EXPECT_EQ(ReadEventFile(desk.Disks(), spelt).Settings.EventName, "Day Two");
+  }
+}
+
 TEST(Cloner, WhatCannotBeCopiedIsExplainedAndLeavesExistingEventsAndTheList) {
   const auto put = [](const char* path, const std::string& bytes) {
     return [=](Desk& desk) { desk.Files().Put(path, bytes); };
