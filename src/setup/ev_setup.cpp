@@ -56,6 +56,7 @@ Next EditTeams(SetupWizard& setup);
 Next ShowSummary(SetupWizard& setup);
 Next AskExit(SetupWizard& setup);
 Next CheckLayout(SetupWizard& setup);
+Next PutEntrantsAside(SetupWizard& setup);
 Next WriteReplacement(SetupWizard& setup);
 Next EraseReplaced(SetupWizard& setup);
 Next PlaceReplacement(SetupWizard& setup);
@@ -206,8 +207,14 @@ Next CheckLayout(SetupWizard& setup) {
   program.Shared.FileName = EventSpelling(program.Disks, program.Shared.FileName);
   HoldEvent(setup.Hold, program.Disks, program.Shared.FileName, EventUse::Change);
   if (ReplacesAnother(setup) || ReplacementWasCut(program.Disks, program.Shared.FileName)) return WriteReplacement;
-  const bool strands = StrandsEntrants(program.Disks, program.Shared.FileName, setup.Settings);
-  return !strands || MayChangeLayout(program.Reporter) ? Save : ShowSummary;
+  if (!StrandsEntrants(program.Disks, program.Shared.FileName, setup.Settings)) return Save;
+  return MayChangeLayout(program.Reporter) ? PutEntrantsAside : ShowSummary;
+}
+
+// Before the new columns are described, so that wherever the two steps stop, no program reads the old entrants in them.
+Next PutEntrantsAside(SetupWizard& setup) {
+  SetEntrantsAside(setup.Program.Disks, setup.Program.Shared.FileName);
+  return Save;
 }
 
 Next AfterSave(SetupWizard& setup) {

@@ -88,8 +88,8 @@ std::optional<ExitChoice> SummaryExitDialog(Console& console) {
 bool MayChangeLayout(const Reporter& reporter) {
   Bell(reporter.Console);
   return RetryBox(reporter,
-                  {"The columns have changed. If you save,", "the entrants already stored cannot be",
-                   "read. To save anyway, select CONTINUE.", "To go back, select TRY AGAIN."},
+                  {"The columns have changed. Saving sets", "aside the stored entrants: the event",
+                   "has none. To save, select CONTINUE.", "To go back, select TRY AGAIN."},
                   RetryButtons::WithContinue) == RetryChoice::Continue;
 }
 

@@ -33,7 +33,7 @@ enum class ExitChoice { ReturnToMain, StartAgain };
 // Nothing after Cancel.
 std::optional<ExitChoice> SummaryExitDialog(Console& console);
 
-// Rings the bell, and asks whether to save columns that the stored entrants do not have.
+// Rings the bell, and asks whether to save columns that the stored entrants do not have, which sets them aside.
 bool MayChangeLayout(const Reporter& reporter);
 
 // Says under which name the event's description is saved. Only its two buttons end it.

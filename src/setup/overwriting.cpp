@@ -1,9 +1,12 @@
 #include "setup/overwriting.h"
 
+#include <algorithm>
 #include <optional>
+#include <string>
 #include <tuple>
 #include <vector>
 
+#include "event/bib_index.h"
 #include "event/data_files.h"
 #include "event/entry_file.h"
 #include "event/event_file.h"
@@ -95,6 +98,28 @@ bool StrandsEntrants(const Disks& disks, std::string_view fileName, EventSetting
   const ColumnLayout layout = BuildColumnLayout(settings);
   const std::optional<ColumnLayout> described = DescribedLayout(disks, fileName);
   return described && HasRecordsOf(entries, *described) ? layout != *described : !HasRecordsOf(entries, layout);
+}
+
+std::string EntrantsAsideName(std::string_view fileName, int number) {
+  return std::string(fileName) + ".E" + std::to_string(number);
+}
+
+void SetEntrantsAside(const Disks& disks, std::string_view fileName) {
+  const auto withIndexes = [](std::string_view entrants) {
+    std::vector<std::string> names;
+    for (int group = 1; group <= kMaxTimeGroups; ++group) names.push_back(BibIndexName(entrants, group));
+    names.emplace_back(entrants);
+    return names;
+  };
+  const auto taken = [&](const std::string& name) { return Check(FileExists(disks, name)); };
+  int number = 1;
+  while (std::ranges::any_of(withIndexes(EntrantsAsideName(fileName, number)), taken)) ++number;
+
+  const std::vector<std::string> names = withIndexes(fileName);
+  const std::vector<std::string> aside = withIndexes(EntrantsAsideName(fileName, number));
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (taken(names[i])) Check(FileRename(disks, names[i], aside[i]));
+  }
 }
 
 }  // namespace lapwell::setup

@@ -42,4 +42,14 @@ std::string SavedDescriptionName(const Disks& disks, std::string_view fileName, 
 // cannot be read.
 bool StrandsEntrants(const Disks& disks, std::string_view fileName, EventSettings settings);
 
+// The name under which the entrants of an event, such as EV, are set aside the `number`th time: EV.E1 and so on. Their
+// bib indexes are set aside under that name too, as EV.E1.dx1 and so on.
+std::string EntrantsAsideName(std::string_view fileName, int number);
+
+// Sets the event's entrants and their bib indexes aside, so that no program reads them in columns that they were not
+// stored in: each is renamed under EntrantsAsideName with the first number that no file has, so that nothing is ever
+// deleted, the indexes first and the entrants last. The event then has no entrants. Raises when a file cannot be
+// looked at or renamed; it may be called again, and sets aside what is left.
+void SetEntrantsAside(const Disks& disks, std::string_view fileName);
+
 }  // namespace lapwell::setup

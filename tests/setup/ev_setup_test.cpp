@@ -749,28 +749,103 @@ TEST(EvSetup, AsksBeforeSavingColumnsThatTheEntrantsDoNotHave) {
   const Event race = RoadRace();
   SetupDesk desk;
   PutEvent(desk.Disks(), "EV", race, ManyEntrants(race.Layout, 3));
-  const std::optional<std::string> entrants = desk.Files().Get("/races/EV");
-  const auto reopen = [&] {
-    desk.Type("<Enter>");
-    desk.Open();
-  };
+  const std::map<HostPath, std::string> before = desk.Files().AllFiles();
 
   // Team and solo in place of the sexes leaves the records as long as they were.
   desk.Open();
   desk.Walk({{"i<Up><Enter>j<Down><Enter><F5>", kColumnsChanged}, {"<Enter>", "Sex Categories:  NONE"}});
-  EXPECT_EQ(desk.Saved().SexCat, SexCat::MenAndWomen);
-  desk.Walk({{"j<Up><Enter><F5>", kColumnsChanged}, {"<Tab><Enter>", kComplete}});
-  EXPECT_EQ(desk.Saved().SexCat, SexCat::None);
-
-  reopen();
-  desk.Walk({{"<F5>", kColumnsChanged}, {"<Enter>i<Down><Enter><F5>", kComplete}});
-  reopen();
-  desk.Walk({{"bRenamed<Enter><F5>", kComplete}});
-  EXPECT_EQ(desk.Files().Get("/races/EV"), entrants);
+  EXPECT_EQ(desk.Files().AllFiles(), before) << "Try Again goes back";
+  desk.Walk({{"i<Down><Enter>j<Up><Enter>bRenamed<Enter><F5>", kComplete}});
+  EXPECT_EQ(desk.Files().Get("/races/EV"), before.at("/races/EV")) << "the columns as they were are no change";
 
   PutEvent(desk.Disks(), "EV", race, {});
-  reopen();
+  desk.Type("<Enter>");
+  desk.Open();
   desk.Walk({{"d2<Enter><F5>", kComplete}});
+}
+
+// Entrants stored in other columns than the new ones are never read in them, even where their records are as long: they
+// are set aside, kept under a name of their own with their index, and the event has none until the next is saved. The
+// time files stay. A second change sets the next entrants aside under the next name.
+TEST(EvSetup, ChangedColumnsSetTheStoredEntrantsAside) {
+  const struct {
+    std::string_view Change;
+    EventSettings From;
+    std::string_view Keys;
+  } cases[] = {
+      {"an extra column of nine letters given up for an interval start",
+       {.EventName = "Ev", .NumExtraCols = 1, .ColLabel = {"CLUB"}},
+       "b<Tab><Tab><Tab><Tab><Down><Tab><Tab><Up><Enter><F5>"},
+      {"the sexes for team and solo",
+       {.EventName = "Ev", .AnyCategories = true, .SexCat = SexCat::MenAndWomen},
+       "i<Up><Enter>j<Down><Enter><F5>"},
+  };
+  for (const auto& [change, from, keys] : cases) {
+    SCOPED_TRACE(change);
+    const Event event = MakeEvent(from);
+    SetupDesk desk;
+    PutEvent(desk.Disks(), "EV", event, ManyEntrants(event.Layout, 8));
+    desk.Files().Put("/races/EV.TM1", "times");
+    desk.Files().Put("/races/EV.E1.dx2", "another's");  // That name is taken.
+    const std::map<HostPath, std::string> before = desk.Files().AllFiles();
+    desk.Open();
+    desk.Walk({{keys, kColumnsChanged}});
+    EXPECT_TRUE(desk.Shows("aside the stored entrants: the event"));
+    desk.Walk({{"<Tab><Enter>", kComplete}});
+    std::map<HostPath, std::string> files = desk.Files().AllFiles();
+    EXPECT_FALSE(files.contains("/races/EV"));
+    EXPECT_FALSE(files.contains("/races/EV.dx1"));
+    EXPECT_EQ(files["/races/EV.E2"], before.at("/races/EV"));
+    EXPECT_EQ(files["/races/EV.E2.dx1"], before.at("/races/EV.dx1"));
+    EXPECT_EQ(files["/races/EV.TM1"], "times");
+    EXPECT_EQ(files["/races/EV.E1.dx2"], "another's");
+    EXPECT_NE(files["/races/EV.PRE"], before.at("/races/EV.PRE"));
+
+    // Entrants saved in the new columns, then another change.
+    const Event changed = ReadEventFile(desk.Disks(), "EV");
+    PutEvent(desk.Disks(), "EV", changed, ManyEntrants(changed.Layout, 2));
+    desk.Type("<Enter>");
+    desk.Open();
+    desk.Walk({{"d2<Enter><F5>", kColumnsChanged}, {"<Tab><Enter>", kComplete}});
+    EXPECT_FALSE(desk.Files().Get("/races/EV"));
+    EXPECT_TRUE(desk.Files().Get("/races/EV.E3"));
+    EXPECT_EQ(desk.Files().Get("/races/EV.E2"), before.at("/races/EV"));
+  }
+}
+
+// Wherever the save stops, no program finds the old entrants beside the new columns: the old description with its
+// entrants or with none, or the new one with none. Try Again after a failure sets aside what is left.
+TEST(EvSetup, NoStopLeavesTheOldEntrantsBesideTheNewColumns) {
+  const Event event = MakeEvent({.EventName = "Ev", .NumExtraCols = 1, .ColLabel = {"CLUB"}});
+  for (const bool tryAgain : {false, true}) {
+    ForEachFileFault([&](const FileFault& fault) {
+      SetupDesk desk;
+      PutEvent(desk.Disks(), "EV", event, ManyEntrants(event.Layout, 8));
+      const std::string entrants = *desk.Files().Get("/races/EV");
+      desk.Open();
+      desk.Walk({{"b<Tab><Tab><Tab><Tab><Down><Tab><Tab><Up><Enter><F5>", kColumnsChanged}});
+      desk.Files().Inject(fault);
+      desk.Type("<Tab><Enter>");
+      const bool struck = desk.Files().FaultStruck();
+      if (tryAgain && desk.Shows("Try Again")) {
+        desk.Files().Heal();
+        desk.Walk({{"<Enter>", kComplete}});
+      }
+      desk.Files().Stop(Crash::PowerCut);
+      std::vector<std::string> aside;
+      for (const auto& [path, bytes] : desk.Files().AllFiles()) {
+        if (path.starts_with("/races/EV.E") && !path.ends_with(".dx1")) aside.push_back(bytes);
+      }
+      EXPECT_THAT(aside, testing::AnyOf(testing::IsEmpty(), testing::ElementsAre(entrants)));
+      if (ReadEventFile(desk.Disks(), "EV").Settings.IntervalStart) {
+        EXPECT_FALSE(desk.Files().Get("/races/EV")) << fault.After;
+        EXPECT_THAT(aside, testing::ElementsAre(entrants)) << fault.After;
+      } else if (desk.Files().Get("/races/EV")) {
+        EXPECT_EQ(desk.Files().Get("/races/EV"), entrants) << fault.After;
+      }
+      return struck;
+    });
+  }
 }
 
 TEST(EvSetup, ADamagedDescriptionIsReportedAndCanBeMadeAnew) {
