@@ -102,7 +102,7 @@ void PutDraftInPlace(const Disks& disks, std::string_view path) {
 }
 
 void DiscardDraft(const Disks& disks, std::string_view path) {
-  for (const std::string& name : NewEventFiles(DraftName(path))) std::ignore = FileKill(disks, name);
+  for (const std::string& name : DraftFiles(path)) std::ignore = FileKill(disks, name);
 }
 
 void DiscardEvent(const Disks& disks, std::string_view path) {

@@ -1,6 +1,8 @@
 #include "setup/overwriting.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -8,6 +10,7 @@
 
 #include "event/bib_index.h"
 #include "event/data_files.h"
+#include "event/drafts.h"
 #include "event/entry_file.h"
 #include "event/event_file.h"
 #include "event/replacement.h"
@@ -64,8 +67,12 @@ std::string ReplacedEvent(const Disks& disks, std::string_view fileName) try {
 }
 
 std::vector<std::string> DataFilesToErase(const Disks& disks, std::string_view fileName) {
+  // A series creation stopped while it put the event in place left its draft, which is no longer wanted.
+  const std::array<std::string, 3> drafts = DraftFiles(fileName);
+  std::vector<std::string> names(drafts.begin(), drafts.end());
+  std::ranges::copy(EventDataFiles(fileName), std::back_inserter(names));
   std::vector<std::string> found;
-  for (const std::string& name : EventDataFiles(fileName)) {
+  for (const std::string& name : names) {
     const std::optional<FileFacts> facts = Check(Locate(disks, name)).Facts;
     if (!facts || facts->IsFolder) continue;
     // Nothing goes unless all of it can, so that a file kept read-only stops the save before anything is lost.

@@ -24,9 +24,9 @@ bool IsSameEvent(const Disks& disks, std::string_view fileName, std::string_view
 // read, as erasing is not to be done on a guess. Raises nothing.
 std::string ReplacedEvent(const Disks& disks, std::string_view fileName);
 
-// What an event keeps beside its description, in the order in which it is to be erased: the work files of a sort cut
-// short, its sort file, times, bib indexes and, last, its entrants. Raises when a file cannot be looked at, and when
-// one of them is read-only, so that nothing goes unless all of it can.
+// What an event keeps beside its description, in the order in which it is to be erased: the draft of a series creation
+// that stopped, the work files of a sort cut short, its sort file, times, bib indexes and, last, its entrants. Raises
+// when a file cannot be looked at, and when one of them is read-only, so that nothing goes unless all of it can.
 std::vector<std::string> DataFilesToErase(const Disks& disks, std::string_view fileName);
 
 // Erases an event: its description first, so that no program takes what is left for an event, then the work files

@@ -207,7 +207,8 @@ TEST(EvSetup, ANewEventInPlaceOfAnOldOneErasesTheOldEntrantsAndTimes) {
     const Event race = RoadRace();
     SetupDesk desk;
     for (const std::string_view name : {"EV", "EVE"}) PutEvent(desk.Disks(), name, race, ManyEntrants(race.Layout, 3));
-    for (const std::string_view extension : {".dx2", ".TM1", ".TP8", ".sor", ".$$$", ".$$S", ".$$O", ".TXT"}) {
+    for (const std::string_view extension :
+         {".dx2", ".TM1", ".TP8", ".sor", ".$$$", ".$$S", ".$$O", ".TXT", ".$$D", ".$$D.dx1", ".$$D.PRE"}) {
       desk.Files().Put("/races/EV" + std::string(extension), "old");
     }
     desk.Files().Put("/races/.EV.owed", "0,0\r\n");  // What a stopped save of the old event's times left.
