@@ -46,6 +46,15 @@ std::optional<ColumnLayout> DescribedLayout(const Disks& disks, std::string_view
   return std::nullopt;
 }
 
+// The bib indexes of the entrants in `entrants`, and then the entrants, in the order in which they are set aside.
+std::vector<std::string> EntrantFiles(std::string_view entrants) {
+  std::vector<std::string> names;
+  names.reserve(kMaxTimeGroups + 1);
+  for (int group = 1; group <= kMaxTimeGroups; ++group) names.push_back(BibIndexName(entrants, group));
+  names.emplace_back(entrants);
+  return names;
+}
+
 }  // namespace
 
 FileResult<bool> NameIsTaken(const Disks& disks, std::string_view fileName) {
@@ -112,21 +121,22 @@ std::string EntrantsAsideName(std::string_view fileName, int number) {
 }
 
 void SetEntrantsAside(const Disks& disks, std::string_view fileName) {
-  const auto withIndexes = [](std::string_view entrants) {
-    std::vector<std::string> names;
-    for (int group = 1; group <= kMaxTimeGroups; ++group) names.push_back(BibIndexName(entrants, group));
-    names.emplace_back(entrants);
-    return names;
-  };
-  const auto taken = [&](const std::string& name) { return Check(FileExists(disks, name)); };
-  int number = 1;
-  while (std::ranges::any_of(withIndexes(EntrantsAsideName(fileName, number)), taken)) ++number;
-
-  const std::vector<std::string> names = withIndexes(fileName);
-  const std::vector<std::string> aside = withIndexes(EntrantsAsideName(fileName, number));
+  const std::vector<std::string> names = EntrantFiles(fileName);
+  const auto there = [&](const std::string& name) { return Check(FileExists(disks, name)); };
+  std::vector<std::size_t> going;
+  going.reserve(names.size());
   for (std::size_t i = 0; i < names.size(); ++i) {
-    if (taken(names[i])) Check(FileRename(disks, names[i], aside[i]));
+    if (there(names[i])) going.push_back(i);
   }
+  // Each file that goes finds its new name free, and so do the entrants, which are set aside under each number once:
+  // one tried again after a failure takes the number that the files gone before it took.
+  const auto free = [&](const std::vector<std::string>& aside) {
+    return !there(aside.back()) && std::ranges::none_of(going, [&](std::size_t i) { return there(aside[i]); });
+  };
+  int number = 1;
+  while (!free(EntrantFiles(EntrantsAsideName(fileName, number)))) ++number;
+  const std::vector<std::string> aside = EntrantFiles(EntrantsAsideName(fileName, number));
+  for (const std::size_t i : going) Check(FileRename(disks, names[i], aside[i]));
 }
 
 }  // namespace lapwell::setup

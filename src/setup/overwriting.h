@@ -47,9 +47,10 @@ bool StrandsEntrants(const Disks& disks, std::string_view fileName, EventSetting
 std::string EntrantsAsideName(std::string_view fileName, int number);
 
 // Sets the event's entrants and their bib indexes aside, so that no program reads them in columns that they were not
-// stored in: each is renamed under EntrantsAsideName with the first number that no file has, so that nothing is ever
-// deleted, the indexes first and the entrants last. The event then has no entrants. Raises when a file cannot be
-// looked at or renamed; it may be called again, and sets aside what is left.
+// stored in: each is renamed under EntrantsAsideName with the first number under which no set-aside entrants are and
+// its own name is free, so that nothing is ever deleted or replaced, the indexes first and the entrants last. The event
+// then has no entrants. Raises when a file cannot be looked at or renamed; it may be called again, and sets aside what
+// is left.
 void SetEntrantsAside(const Disks& disks, std::string_view fileName);
 
 }  // namespace lapwell::setup

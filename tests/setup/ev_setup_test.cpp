@@ -787,7 +787,7 @@ TEST(EvSetup, ChangedColumnsSetTheStoredEntrantsAside) {
     SetupDesk desk;
     PutEvent(desk.Disks(), "EV", event, ManyEntrants(event.Layout, 8));
     desk.Files().Put("/races/EV.TM1", "times");
-    desk.Files().Put("/races/EV.E1.dx2", "another's");  // That name is taken.
+    desk.Files().Put("/races/EV.E1.dx1", "another's");  // That name is taken.
     const std::map<HostPath, std::string> before = desk.Files().AllFiles();
     desk.Open();
     desk.Walk({{keys, kColumnsChanged}});
@@ -799,7 +799,7 @@ TEST(EvSetup, ChangedColumnsSetTheStoredEntrantsAside) {
     EXPECT_EQ(files["/races/EV.E2"], before.at("/races/EV"));
     EXPECT_EQ(files["/races/EV.E2.dx1"], before.at("/races/EV.dx1"));
     EXPECT_EQ(files["/races/EV.TM1"], "times");
-    EXPECT_EQ(files["/races/EV.E1.dx2"], "another's");
+    EXPECT_EQ(files["/races/EV.E1.dx1"], "another's");
     EXPECT_NE(files["/races/EV.PRE"], before.at("/races/EV.PRE"));
 
     // Entrants saved in the new columns, then another change.
@@ -831,6 +831,8 @@ TEST(EvSetup, NoStopLeavesTheOldEntrantsBesideTheNewColumns) {
       if (tryAgain && desk.Shows("Try Again")) {
         desk.Files().Heal();
         desk.Walk({{"<Enter>", kComplete}});
+        // Under one name, though the index went before the failure.
+        EXPECT_TRUE(desk.Files().Get("/races/EV.E1") && desk.Files().Get("/races/EV.E1.dx1")) << fault.After;
       }
       desk.Files().Stop(Crash::PowerCut);
       std::vector<std::string> aside;
