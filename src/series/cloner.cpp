@@ -151,7 +151,6 @@ Step<Cloning> HandleError(Cloning& cloning, const Fault<Cloning>& fault) {
   for (NewEvent& event : cloning.Events) {
     EventHold& hold = cloning.Holds[event.Number - 1];
     if (!event.Placing) {
-      event.Mark = {};
       DiscardDraft(disks, event.Listed.Path);
       if (!event.Replaces) ForgetEvent(hold, disks);
     } else if (!event.Placed) {
