@@ -1,9 +1,12 @@
-// The files that an event keeps beside its description, for whatever replaces an event to erase.
+// The files that an event keeps beside its description: their names, for whatever replaces an event to erase, and the
+// spelling that they have on the disk, for whatever writes one.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/drives.h"
 
 namespace lapwell {
 
@@ -12,5 +15,11 @@ namespace lapwell {
 // file, what the times owe, the times and the indexes, and the entrants last. An event has a bib column, and a time
 // file of each kind, at most for each time group. Result files are the operator's.
 std::vector<std::string> EventDataFiles(std::string_view fileName);
+
+// The event's path with its last name spelt as the event's files have it on the disk: as its description has it, or,
+// without one, as its entrants have it; as it is given when neither is there. A file written for an event under that
+// spelling joins the others under theirs, so that one spelling of the name takes them all, as a backup does. Raises
+// nothing: a path that cannot be looked at is given back as it is.
+std::string EventSpelling(const Disks& disks, std::string_view fileName);
 
 }  // namespace lapwell

@@ -1,6 +1,14 @@
 #include "event/drafts.h"
 
+#include "event/bib_index.h"
+#include "event/event_file.h"
+
 namespace lapwell {
+
+std::array<std::string, 3> DraftFiles(std::string_view path) {
+  const std::string draft = DraftName(path);
+  return {draft, BibIndexName(draft, 1), EventFileName(draft)};
+}
 
 bool IsDraftFile(std::string_view name) {
   const std::string mark = DraftName("");

@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "event/data_files.h"
 #include "event/event_file.h"
 #include "event/times_owed.h"
 #include "toolkit/storage/name_marks.h"
@@ -52,8 +53,9 @@ void PayEach(const Disks& disks, std::string_view fileName, const Event& event) 
 
 }  // namespace
 
-Event OpenEvent(EventHold& hold, const Disks& disks, std::string_view fileName, EventUse use,
+Event OpenEvent(EventHold& hold, const Disks& disks, std::string& fileName, EventUse use,
                 std::optional<ErrorNumber> damaged) {
+  fileName = EventSpelling(disks, fileName);
   HoldEvent(hold, disks, fileName, use);
   Event event;
   try {

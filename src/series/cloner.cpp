@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "event/bib_index.h"
+#include "event/data_files.h"
 #include "event/drafts.h"
 #include "event/event_file.h"
 #include "event/event_hold.h"
 #include "event/open_event.h"
+#include "event/replacement.h"
 #include "forms/owed_marks.h"
+#include "forms/replacement_boxes.h"
 #include "forms/status.h"
 #include "handover/flow.h"
 #include "series/event_copy.h"
@@ -27,6 +30,7 @@ struct NewEvent {
   bool Replaces = false;  // Something of an event of that name was there.
   bool Placing = false;   // Once its old files are being deleted, only its draft can make it whole again.
   bool Placed = false;
+  PendingFile Mark;  // Of a replacement under way: its description, which tells any later save to finish the erase.
 
   std::string Draft() const { return DraftName(Listed.Path); }
 };
@@ -48,13 +52,31 @@ Step<Cloning> Finish(Cloning& cloning) {
   return StartProgram{ProgramName::Lapwell, ProgCode::BackFromSeries};
 }
 
-// One event at a time, so that a stop leaves at most one of them between its old files and its new ones.
+EventSettings SettingsOf(const Cloning& cloning, const NewEvent& event) {
+  EventSettings settings = cloning.Source.Settings;
+  settings.EventName = event.Listed.EventName;
+  settings.EventDate = event.Listed.EventDate;
+  return settings;
+}
+
+void MarkPlaced(const Disks& disks, NewEvent& event) {
+  event.Placed = true;
+  event.Mark = {};
+  ForgetCutReplacement(disks, event.Listed.Path);
+}
+
+// One event at a time, so that a stop leaves at most one of them between its old files and its new ones. An old event
+// is replaced as setup replaces one: its new description is marked on the disk before the first of its files goes.
 Step<Cloning> PlaceEvents(Cloning& cloning) {
+  const Disks& disks = cloning.Program.Disks;
   for (NewEvent& event : cloning.Events) {
     if (event.Placed) continue;
+    if (event.Replaces && !event.Mark.Held) {
+      event.Mark = WritePendingEventFile(disks, event.Listed.Path, SettingsOf(cloning, event));
+    }
     event.Placing = true;
-    PutDraftInPlace(cloning.Program.Disks, event.Listed.Path);
-    event.Placed = true;
+    PutDraftInPlace(disks, event.Listed.Path);
+    MarkPlaced(disks, event);
   }
   return Finish;
 }
@@ -90,11 +112,8 @@ Step<Cloning> MakeFirstEntryFile(Cloning& cloning) {
 }
 
 Step<Cloning> WriteDescriptions(Cloning& cloning) {
-  EventSettings settings = cloning.Source.Settings;
   for (const NewEvent& event : cloning.Events) {
-    settings.EventName = event.Listed.EventName;
-    settings.EventDate = event.Listed.EventDate;
-    WriteEventFile(cloning.Program.Disks, event.Draft(), settings);
+    WriteEventFile(cloning.Program.Disks, event.Draft(), SettingsOf(cloning, event));
   }
   return MakeFirstEntryFile;
 }
@@ -107,9 +126,12 @@ Step<Cloning> ReadOrder(Cloning& cloning) {
     return kStartOver;
   }
   cloning.Holds.resize(cloning.List.size());
-  cloning.Source = OpenEvent(cloning.Holds[0], program.Disks, cloning.SourcePath(), EventUse::Read);
+  cloning.Source = OpenEvent(cloning.Holds[0], program.Disks, cloning.List.front().Path, EventUse::Read);
   for (std::size_t i = 1; i < cloning.List.size(); ++i) {
-    HoldEvent(cloning.Holds[i], program.Disks, cloning.List[i].Path, EventUse::Change);
+    // An event that is there is made anew under its own spelling, so that none of its files is left beside the new.
+    std::string& path = cloning.List[i].Path;
+    path = EventSpelling(program.Disks, path);
+    HoldEvent(cloning.Holds[i], program.Disks, path, EventUse::Change);
   }
   program.Shared.FileName = cloning.SourcePath();
 
@@ -125,23 +147,32 @@ Step<Cloning> HandleError(Cloning& cloning, const Fault<Cloning>& fault) {
   const bool cutOff = fault.Number == kErrFileCorrupt && fault.FailedStep == ReadOrder;
   const RetryChoice choice = ShowFailure(cloning.Program, cutOff ? kErrEventFileCorrupt : fault.Number, fault.File);
   if (choice == RetryChoice::TryAgain) return fault.FailedStep;
-  for (const NewEvent& event : cloning.Events) {
+  const Disks& disks = cloning.Program.Disks;
+  bool partlyErased = false;
+  for (NewEvent& event : cloning.Events) {
     EventHold& hold = cloning.Holds[event.Number - 1];
     if (!event.Placing) {
-      DiscardDraft(cloning.Program.Disks, event.Listed.Path);
-      if (!event.Replaces) ForgetEvent(hold, cloning.Program.Disks);
+      DiscardDraft(disks, event.Listed.Path);
+      if (!event.Replaces) ForgetEvent(hold, disks);
     } else if (!event.Placed) {
-      // The old files are partly gone, so the draft is all that the event has. One that was new may go altogether.
+      // The old files may be partly gone, and the draft can still make the event whole.
       try {
-        PutDraftInPlace(cloning.Program.Disks, event.Listed.Path);
+        PutDraftInPlace(disks, event.Listed.Path);
+        MarkPlaced(disks, event);
       } catch (const Failure&) {
-        if (!event.Replaces) {
-          DiscardEvent(cloning.Program.Disks, event.Listed.Path);
-          ForgetEvent(hold, cloning.Program.Disks);
+        // An event that was new may go altogether. What is left of an old one waits, with the mark, for the next save
+        // of a new event under its name, in setup or here, to finish the erase.
+        if (event.Replaces) {
+          partlyErased = GiveUpReplacement(disks, event.Listed.Path, event.Mark) == GivenUp::PartlyErased;
+          DiscardDraft(disks, event.Listed.Path);
+        } else {
+          DiscardEvent(disks, event.Listed.Path);
+          ForgetEvent(hold, disks);
         }
       }
     }
   }
+  if (partlyErased) OldEventPartlyErasedMessage(cloning.Program.Reporter);
   return kStartOver;
 }
 

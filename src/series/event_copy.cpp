@@ -10,6 +10,7 @@
 #include "event/data_files.h"
 #include "event/drafts.h"
 #include "event/event_file.h"
+#include "event/replacement.h"
 #include "platform/code_page.h"
 #include "toolkit/failure.h"
 #include "toolkit/storage/file_search.h"
@@ -92,6 +93,7 @@ void PutDraftInPlace(const Disks& disks, std::string_view path) {
   if (!Check(FileExists(disks, drafts.back()))) return;
 
   Check(FileKillIfThere(disks, proper.back()));
+  EraseDeadWorkFiles(disks, path);
   for (const std::string& name : OldOnlyFiles(path)) Check(FileKillIfThere(disks, name));
   for (std::size_t i = 0; i < drafts.size(); ++i) {
     // A draft that is gone was renamed by an earlier try. The rest replace their old files in one step each.
@@ -100,7 +102,7 @@ void PutDraftInPlace(const Disks& disks, std::string_view path) {
 }
 
 void DiscardDraft(const Disks& disks, std::string_view path) {
-  for (const std::string& name : NewEventFiles(DraftName(path))) std::ignore = FileKill(disks, name);
+  for (const std::string& name : DraftFiles(path)) std::ignore = FileKill(disks, name);
 }
 
 void DiscardEvent(const Disks& disks, std::string_view path) {

@@ -26,8 +26,9 @@ void CopyEntries(const Disks& disks, std::string_view source, std::string_view d
 
 // Puts the draft in the place of whatever the event holds, and may be called again after a failure or a stop until it
 // succeeds. The event's description goes first, so that meanwhile no program takes what is left for an event; then,
-// as when the event is set up anew, the work files of a sort cut short, its sort file, times and other indexes, which
-// would give their times and places to the new entrants; the draft's description comes last. Result files are the
+// as when the event is set up anew, the work files that dead programs left for any of its files, the work files of a
+// sort cut short, its sort file, times and other indexes, which would give their times and places to the new entrants;
+// the draft's description comes last. Result files are the
 // operator's, and stay. A draft without a description is in place.
 void PutDraftInPlace(const Disks& disks, std::string_view path);
 

@@ -1,11 +1,14 @@
 #include "setup/ev_setup.h"
 
+#include "event/data_files.h"
 #include "event/event_file.h"
 #include "event/event_hold.h"
 #include "event/open_event.h"
+#include "event/replacement.h"
 #include "forms/filing.h"
 #include "forms/owed_marks.h"
 #include "forms/printer_dialogs.h"
+#include "forms/replacement_boxes.h"
 #include "handover/flow.h"
 #include "setup/answer_checks.h"
 #include "setup/flow_dialogs.h"
@@ -54,6 +57,7 @@ Next EditTeams(SetupWizard& setup);
 Next ShowSummary(SetupWizard& setup);
 Next AskExit(SetupWizard& setup);
 Next CheckLayout(SetupWizard& setup);
+Next PutEntrantsAside(SetupWizard& setup);
 Next WriteReplacement(SetupWizard& setup);
 Next EraseReplaced(SetupWizard& setup);
 Next PlaceReplacement(SetupWizard& setup);
@@ -112,13 +116,14 @@ Next SetupStartChooser(SetupWizard& setup) {
 }
 
 Next FileChosen(SetupWizard& setup) {
-  const Program& program = setup.Program;
+  Program& program = setup.Program;
   if (!setup.NewEvent) {
     setup.Replaced.clear();
     setup.Settings = OpenEvent(setup.Hold, program.Disks, program.Shared.FileName, EventUse::Change).Settings;
     return ShowSummary;
   }
   const bool taken = Check(NameIsTaken(program.Disks, program.Shared.FileName));
+  program.Shared.FileName = EventSpelling(program.Disks, program.Shared.FileName);
   HoldEvent(setup.Hold, program.Disks, program.Shared.FileName, EventUse::Change);
   // What is left of an event whose replacement failed after its description had gone is still to be erased.
   if (!IsSameEvent(program.Disks, setup.Replaced, program.Shared.FileName)) {
@@ -199,11 +204,18 @@ bool ReplacesAnother(const SetupWizard& setup) {
 
 // Every save passes here, with the name under which it will be made.
 Next CheckLayout(SetupWizard& setup) {
-  const Program& program = setup.Program;
+  Program& program = setup.Program;
+  program.Shared.FileName = EventSpelling(program.Disks, program.Shared.FileName);
   HoldEvent(setup.Hold, program.Disks, program.Shared.FileName, EventUse::Change);
   if (ReplacesAnother(setup) || ReplacementWasCut(program.Disks, program.Shared.FileName)) return WriteReplacement;
-  const bool strands = StrandsEntrants(program.Disks, program.Shared.FileName, setup.Settings);
-  return !strands || MayChangeLayout(program.Reporter) ? Save : ShowSummary;
+  if (!StrandsEntrants(program.Disks, program.Shared.FileName, setup.Settings)) return Save;
+  return MayChangeLayout(program.Reporter) ? PutEntrantsAside : ShowSummary;
+}
+
+// Before the new columns are described, so that wherever the two steps stop, no program reads the old entrants in them.
+Next PutEntrantsAside(SetupWizard& setup) {
+  SetEntrantsAside(setup.Program.Disks, setup.Program.Shared.FileName);
+  return Save;
 }
 
 Next AfterSave(SetupWizard& setup) {
@@ -259,11 +271,17 @@ Next SetupErrorHandler(SetupWizard& setup, const Fault<SetupWizard>& fault) {
   const RetryChoice choice =
       diskFault ? PrinterNotReadyBox(program.Reporter, program.Printer) : ShowFailure(program, shown, fault.File);
   if (choice == RetryChoice::TryAgain) return fault.FailedStep;
-  const bool partlyErased = GiveUpReplacement(program.Disks, program.Shared.FileName, setup.NewDescription);
+  const GivenUp left = GiveUpReplacement(program.Disks, program.Shared.FileName, setup.NewDescription);
   if (fault.Number == kErrEventInUse && fault.FailedStep == CheckLayout) return ShowSummary;  // Nothing typed is lost.
   if (fault.Number == kErrPrinterFault) return ShowSummary;
   // The old event opens nowhere now, and the operator is to know what brings the name back.
-  if (partlyErased) OldEventPartlyErasedMessage(program.Reporter);
+  if (left == GivenUp::PartlyErased) OldEventPartlyErasedMessage(program.Reporter);
+  // Only a sync failed after the new description took the name: the replacement is done, and says so as a save would.
+  if (left == GivenUp::Replaced) {
+    setup.Replaced.clear();
+    ForgetCutReplacement(program.Disks, program.Shared.FileName);
+    if (std::exchange(setup.OldDataErased, false)) OldEventErasedMessage(program.Reporter);
+  }
   return AskFile;
 }
 

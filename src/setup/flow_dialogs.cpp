@@ -88,19 +88,9 @@ std::optional<ExitChoice> SummaryExitDialog(Console& console) {
 bool MayChangeLayout(const Reporter& reporter) {
   Bell(reporter.Console);
   return RetryBox(reporter,
-                  {"The columns have changed. If you save,", "the entrants already stored cannot be",
-                   "read. To save anyway, select CONTINUE.", "To go back, select TRY AGAIN."},
+                  {"The columns have changed. Saving sets", "aside the stored entrants: the event",
+                   "has none. To save, select CONTINUE.", "To go back, select TRY AGAIN."},
                   RetryButtons::WithContinue) == RetryChoice::Continue;
-}
-
-void OldEventErasedMessage(const Reporter& reporter) {
-  ErrorBox(reporter, {" The old event's entrants, bib", " indexes, times and sort files were",
-                      " erased with its description.", ""});
-}
-
-void OldEventPartlyErasedMessage(const Reporter& reporter) {
-  ErrorBox(reporter, {" The old event is partly erased. The", " next save of a new event under this",
-                      " name finishes erasing it.", ""});
 }
 
 ExitChoice CompletionDialog(Console& console, std::string_view savedName) {

@@ -33,14 +33,8 @@ enum class ExitChoice { ReturnToMain, StartAgain };
 // Nothing after Cancel.
 std::optional<ExitChoice> SummaryExitDialog(Console& console);
 
-// Rings the bell, and asks whether to save columns that the stored entrants do not have.
+// Rings the bell, and asks whether to save columns that the stored entrants do not have, which sets them aside.
 bool MayChangeLayout(const Reporter& reporter);
-
-// Says that the files of the event whose name the new one took are gone.
-void OldEventErasedMessage(const Reporter& reporter);
-
-// Says that a replacement was given up once the old event's description had gone, and what finishes it.
-void OldEventPartlyErasedMessage(const Reporter& reporter);
 
 // Says under which name the event's description is saved. Only its two buttons end it.
 ExitChoice CompletionDialog(Console& console, std::string_view savedName);

@@ -1,12 +1,19 @@
 #include "setup/overwriting.h"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
 #include <optional>
+#include <string>
 #include <tuple>
 #include <vector>
 
+#include "event/bib_index.h"
 #include "event/data_files.h"
+#include "event/drafts.h"
 #include "event/entry_file.h"
 #include "event/event_file.h"
+#include "event/replacement.h"
 #include "event/time_file.h"
 #include "forms/filing.h"
 #include "platform/code_page.h"
@@ -39,6 +46,15 @@ std::optional<ColumnLayout> DescribedLayout(const Disks& disks, std::string_view
   return std::nullopt;
 }
 
+// The bib indexes of the entrants in `entrants`, and then the entrants, in the order in which they are set aside.
+std::vector<std::string> EntrantFiles(std::string_view entrants) {
+  std::vector<std::string> names;
+  names.reserve(kMaxTimeGroups + 1);
+  for (int group = 1; group <= kMaxTimeGroups; ++group) names.push_back(BibIndexName(entrants, group));
+  names.emplace_back(entrants);
+  return names;
+}
+
 }  // namespace
 
 FileResult<bool> NameIsTaken(const Disks& disks, std::string_view fileName) {
@@ -59,29 +75,13 @@ std::string ReplacedEvent(const Disks& disks, std::string_view fileName) try {
   return {};
 }
 
-bool ReplacementWasCut(const Disks& disks, std::string_view fileName) {
-  const std::string description = EventFileName(fileName);
-  return !Check(FileExists(disks, description)) && Check(PendingFileLeft(disks, description));
-}
-
-bool GiveUpReplacement(const Disks& disks, std::string_view fileName, PendingFile& description) {
-  const std::string name = EventFileName(fileName);
-  const FileResult<bool> oldDescription = FileExists(disks, name);
-  const bool kept = description.Held && (oldDescription.Failed() || !oldDescription.Value);
-  if (kept) KeepPendingFile(description);
-  description = {};
-  if (oldDescription.Failed() || oldDescription.Value) return kept;
-  const FileResult<bool> left = PendingFileLeft(disks, name);
-  return kept || (!left.Failed() && left.Value);
-}
-
-void ForgetCutReplacement(const Disks& disks, std::string_view fileName) {
-  std::ignore = ForgetPendingFiles(disks, EventFileName(fileName));
-}
-
 std::vector<std::string> DataFilesToErase(const Disks& disks, std::string_view fileName) {
+  // A series creation stopped while it put the event in place left its draft, which is no longer wanted.
+  const std::array<std::string, 3> drafts = DraftFiles(fileName);
+  std::vector<std::string> names(drafts.begin(), drafts.end());
+  std::ranges::copy(EventDataFiles(fileName), std::back_inserter(names));
   std::vector<std::string> found;
-  for (const std::string& name : EventDataFiles(fileName)) {
+  for (const std::string& name : names) {
     const std::optional<FileFacts> facts = Check(Locate(disks, name)).Facts;
     if (!facts || facts->IsFolder) continue;
     // Nothing goes unless all of it can, so that a file kept read-only stops the save before anything is lost.
@@ -94,6 +94,7 @@ std::vector<std::string> DataFilesToErase(const Disks& disks, std::string_view f
 void EraseEventData(const Disks& disks, std::string_view fileName, std::span<const std::string> data) {
   // A deletion and its folder's sync are writes, and a full disk can refuse them as it can the description's.
   Check(FileKillIfThere(disks, EventFileName(fileName)), kErrDiskFull);
+  EraseDeadWorkFiles(disks, fileName);
   for (const std::string& name : data) Check(FileKill(disks, name), kErrDiskFull);
 }
 
@@ -113,6 +114,29 @@ bool StrandsEntrants(const Disks& disks, std::string_view fileName, EventSetting
   const ColumnLayout layout = BuildColumnLayout(settings);
   const std::optional<ColumnLayout> described = DescribedLayout(disks, fileName);
   return described && HasRecordsOf(entries, *described) ? layout != *described : !HasRecordsOf(entries, layout);
+}
+
+std::string EntrantsAsideName(std::string_view fileName, int number) {
+  return std::string(fileName) + ".E" + std::to_string(number);
+}
+
+void SetEntrantsAside(const Disks& disks, std::string_view fileName) {
+  const std::vector<std::string> names = EntrantFiles(fileName);
+  const auto there = [&](const std::string& name) { return Check(FileExists(disks, name)); };
+  std::vector<std::size_t> going;
+  going.reserve(names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (there(names[i])) going.push_back(i);
+  }
+  // Each file that goes finds its new name free, and so do the entrants, which are set aside under each number once:
+  // one tried again after a failure takes the number that the files gone before it took.
+  const auto free = [&](const std::vector<std::string>& aside) {
+    return !there(aside.back()) && std::ranges::none_of(going, [&](std::size_t i) { return there(aside[i]); });
+  };
+  int number = 1;
+  while (!free(EntrantFiles(EntrantsAsideName(fileName, number)))) ++number;
+  const std::vector<std::string> aside = EntrantFiles(EntrantsAsideName(fileName, number));
+  for (const std::size_t i : going) Check(FileRename(disks, names[i], aside[i]));
 }
 
 }  // namespace lapwell::setup

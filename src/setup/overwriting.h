@@ -24,28 +24,14 @@ bool IsSameEvent(const Disks& disks, std::string_view fileName, std::string_view
 // read, as erasing is not to be done on a guess. Raises nothing.
 std::string ReplacedEvent(const Disks& disks, std::string_view fileName);
 
-// Whether a replacement of the event was stopped once its description had gone: the new one is still pending, and what
-// is left of the old entrants and times is not to be taken for the new event's. Only another program that changes the
-// event could be in the middle of one, so the caller holds the event. Raises when it cannot tell.
-bool ReplacementWasCut(const Disks& disks, std::string_view fileName);
-
-// Lets go of the new description of a replacement that is given up. It is deleted while the old description is there,
-// and left once that has gone, so that the next save under the name, by any program, finishes the replacement. Whether
-// the old event is left partly erased: its description has gone, and a replacement waits to be finished, this one or
-// one before it. Raises nothing.
-bool GiveUpReplacement(const Disks& disks, std::string_view fileName, PendingFile& description);
-
-// Deletes the pending description of a stopped replacement, which tells nothing once the event is described again.
-// Raises nothing: one left is no reason to call a save a failure.
-void ForgetCutReplacement(const Disks& disks, std::string_view fileName);
-
-// What an event keeps beside its description, in the order in which it is to be erased: the work files of a sort cut
-// short, its sort file, times, bib indexes and, last, its entrants. Raises when a file cannot be looked at, and when
-// one of them is read-only, so that nothing goes unless all of it can.
+// What an event keeps beside its description, in the order in which it is to be erased: the draft of a series creation
+// that stopped, the work files of a sort cut short, its sort file, times, bib indexes and, last, its entrants. Raises
+// when a file cannot be looked at, and when one of them is read-only, so that nothing goes unless all of it can.
 std::vector<std::string> DataFilesToErase(const Disks& disks, std::string_view fileName);
 
-// Erases an event: its description first, so that no program takes what is left for an event, and then `data`, which
-// DataFilesToErase has just found. Raises when a file cannot be erased; it may be called again with what is found then.
+// Erases an event: its description first, so that no program takes what is left for an event, then the work files
+// that dead programs left for any of its files, and then `data`, which DataFilesToErase has just found. Raises when a
+// file cannot be erased; it may be called again with what is found then.
 void EraseEventData(const Disks& disks, std::string_view fileName, std::span<const std::string> data);
 
 // The description's name after the directory that the operator typed, spelt as on the disk: one that replaced a file
@@ -55,5 +41,16 @@ std::string SavedDescriptionName(const Disks& disks, std::string_view fileName, 
 // Whether the event has entrants that were stored with other columns than `settings` give. Raises when the files
 // cannot be read.
 bool StrandsEntrants(const Disks& disks, std::string_view fileName, EventSettings settings);
+
+// The name under which the entrants of an event, such as EV, are set aside the `number`th time: EV.E1 and so on. Their
+// bib indexes are set aside under that name too, as EV.E1.dx1 and so on.
+std::string EntrantsAsideName(std::string_view fileName, int number);
+
+// Sets the event's entrants and their bib indexes aside, so that no program reads them in columns that they were not
+// stored in: each is renamed under EntrantsAsideName with the first number under which no set-aside entrants are and
+// its own name is free, so that nothing is ever deleted or replaced, the indexes first and the entrants last. The event
+// then has no entrants. Raises when a file cannot be looked at or renamed; it may be called again, and sets aside what
+// is left.
+void SetEntrantsAside(const Disks& disks, std::string_view fileName);
 
 }  // namespace lapwell::setup

@@ -425,8 +425,9 @@ TEST(OwedTimes, AMarkThatCannotBeSetAsideStaysAndIsNamedAgain) {
 TEST(OwedTimes, WhateverStandsInTheMarksPlaceIsSetAsideWhole) {
   const auto opened = [](const Disks& disks) -> std::optional<std::pair<ErrorNumber, std::string>> {
     EventHold hold;
+    std::string fileName = "ev1";
     try {
-      OpenEvent(hold, disks, "ev1", EventUse::Read);
+      OpenEvent(hold, disks, fileName, EventUse::Read);
       return std::nullopt;
     } catch (const Failure& failure) {
       return std::pair(failure.Number, failure.File);

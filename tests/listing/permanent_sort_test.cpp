@@ -64,6 +64,23 @@ TEST(PermanentSort, KeepsEveryEntrantOfAFullEventAndIndexesThem) {
   ExpectIndexFindsEveryBib(desk.Disks(), event.Layout, 1);
 }
 
+// Opened under another spelling, the event keeps that of its files, also for the index that the sort makes again.
+TEST(PermanentSort, TheFilesItMakesAgainKeepTheEventsSpelling) {
+  const Event event = MakeEvent({});
+  std::vector<std::string> records = Runners(event, 3);
+  std::ranges::reverse(records);
+  Desk desk;
+  PutEvent(desk.Disks(), "EV1", event, records);
+  desk.Shared.FileName = "Ev1";
+  desk.Start(RunRoster, ProgramName::Roster);
+  desk.Type(kByBib);
+  ASSERT_TRUE(Shows(desk, "RUNNER 3."));
+  std::vector<std::string> names;
+  for (const auto& [path, bytes] : desk.Files().AllFiles()) names.push_back(path);
+  EXPECT_THAT(names, testing::ElementsAre("/races/EV1", "/races/EV1.PRE", "/races/EV1.dx1"));
+  EXPECT_EQ(desk.Files().Get("/races/EV1"), EntryFileBytes(event.Layout, Runners(event, 3)));
+}
+
 TEST(PermanentSort, KeepsThePlacedListWhenNoRecordMovesAndAlwaysThePermissions) {
   PlacedRelay relay;
   MemoryFiles& files = relay.Desk.Files();

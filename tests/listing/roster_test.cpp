@@ -29,7 +29,7 @@ TEST(Roster, ListsTheTypedEventAndReturnsToTheMenu) {
   desk.Type("<Esc><Enter>");
   EXPECT_EQ(desk.StartedProgram, "Lapwell");
   EXPECT_EQ(desk.Shared.ProgCode, ProgCode::BackFromRoster);
-  EXPECT_EQ(desk.Shared.FileName, "spring\\ev2");
+  EXPECT_EQ(desk.Shared.FileName, "spring\\EV2") << "spelt as the event's files are";
 }
 
 TEST(Roster, AMissingChooserCanBeGivenUpOrTriedAgain) {

@@ -11,6 +11,7 @@
 #include "listing/roster.h"
 #include "placing/placer.h"
 #include "placing/sort_file.h"
+#include "setup/ev_setup.h"
 #include "toolkit/storage/files.h"
 
 namespace lapwell::series {
@@ -106,17 +107,44 @@ TEST(Cloner, LaterEventsHaveTheFirstOnesEntrantsWithoutAnyTime) {
   EXPECT_EQ(ReadEventFile(desk.Disks(), "EV3").Settings, third);
 }
 
+// Nor the work files that saves killed as they wrote its files left, of its entrants, its times (one of a file never
+// put in place) or its mark. Those of another event stay.
 TEST(Cloner, AReplacedEventKeepsNothingButItsResultFiles) {
   Desk desk;
   PutOrder(desk);
   PutOldEvent(desk, "EV2");
   PutOldEvent(desk, "EV3");
   desk.Files().Put("/races/EV3.ASC", "results");
+  for (const char* dead :
+       {".99999.EV2.new", ".99999.ev2.TM2.new", ".99999..EV2.owed.new", ".99999.EV3.PRE.new", ".99999.EV1.new"}) {
+    desk.Files().Put("/races/" + std::string(dead), "old");
+  }
   desk.Start(RunCloner, ProgramName::Cloner);
   EXPECT_EQ(FilesOf(desk, "EV2"), NewEvent("EV2"));
   Files third = NewEvent("EV3");
   third["/races/EV3.ASC"] = "results";
   EXPECT_EQ(FilesOf(desk, "EV3"), third);
+  Files hidden = desk.Files().AllFiles();
+  std::erase_if(hidden, [](const auto& file) { return !file.first.starts_with("/races/."); });
+  EXPECT_THAT(hidden, testing::ElementsAre(testing::Key("/races/.99999.EV1.new")));
+}
+
+// A later event is made under the spelling that its files have on the disk, or as typed where it has none.
+TEST(Cloner, AnEventMadeAnewKeepsTheSpellingOfItsFiles) {
+  for (const bool old : {true, false}) {
+    Desk desk;
+    PutOrder(desk, "2\r\n\"EV1\",\"\",\"\"\r\n\"old\",\"Day Two\",\"05/02/26\"\r\n");
+    if (old) PutOldEvent(desk, "OLD");
+    desk.Start(RunCloner, ProgramName::Cloner);
+    ASSERT_EQ(desk.StartedProgram, "Lapwell");
+    const std::string spelt = old ? "OLD" : "old";
+    std::vector<std::string> names;
+    for (const auto& [path, bytes] : desk.Files().AllFiles()) {
+      if (!path.starts_with("/races/EV1") && path != kList) names.push_back(path);
+    }
+    EXPECT_THAT(names, testing::ElementsAre("/races/" + spelt, "/races/" + spelt + ".PRE", "/races/" + spelt + ".dx1"));
+    EXPECT_EQ(ReadEventFile(desk.Disks(), spelt).Settings.EventName, "Day Two");
+  }
 }
 
 TEST(Cloner, WhatCannotBeCopiedIsExplainedAndLeavesExistingEventsAndTheList) {
@@ -362,6 +390,58 @@ TEST(Cloner, NoFailureOrStopLetsTheNextListingOrPlacingMixAnOldEventsSortWithThe
       expectOwnPlaces(desk, fault.After);
       return struck;
     });
+  }
+}
+
+// The hidden marks of replacements that wait to be finished.
+std::vector<std::string> Marks(const Desk& desk) {
+  std::vector<std::string> marks;
+  for (const auto& [path, bytes] : desk.Files().AllFiles()) {
+    if (LastName(path).starts_with('.') && path.ends_with(".wait")) marks.push_back(path);
+  }
+  return marks;
+}
+
+// EV2's old sort file cannot be deleted, once its description has gone. Given up, the creation leaves the mark of the
+// replacement and says that the old event is partly erased; the next series creation, or a new event saved under the
+// name in setup, finishes the erase and takes nothing of the old event.
+TEST(Cloner, AReplacementGivenUpOnceTheOldFilesWentIsFinishedByTheNextSaveUnderTheName) {
+  for (const std::string_view next : {"series creation", "setup"}) {
+    SCOPED_TRACE(next);
+    Desk desk;
+    PutOrder(desk);
+    PutOldEvent(desk, "EV2");
+    desk.Files().Inject(
+        {.Only = FileCall::Remove, .PathEnd = "/EV2.sor", .Code = FileCode::AccessDenied, .Lasting = true});
+    desk.Start(RunCloner, ProgramName::Cloner);
+    ASSERT_THAT(desk.Text(), HasSubstr("Access Denied"));
+    GiveUp(desk);
+    ASSERT_THAT(desk.Text(), HasSubstr("partly erased"));
+    desk.Type("<Enter>");
+    EXPECT_EQ(desk.StartedProgram, "EvMerge");
+    EXPECT_FALSE(desk.Files().Get("/races/EV2.PRE"));
+    EXPECT_THAT(Marks(desk), testing::SizeIs(1));
+    EXPECT_FALSE(std::ranges::any_of(desk.Files().AllFiles(), [](const auto& file) {
+      return file.first.find("$$D") != std::string::npos;
+    })) << "a draft is left";
+    desk.Files().Heal();
+
+    Desk after;
+    CopyFiles(desk, after);
+    if (next == "series creation") {
+      after.Start(RunCloner, ProgramName::Cloner);
+      EXPECT_EQ(after.StartedProgram, "Lapwell");
+      EXPECT_EQ(FilesOf(after, "EV2"), NewEvent("EV2"));
+    } else {
+      after.Shared.ProgCode = ProgCode::FromMenu;
+      after.Start(setup::RunEvSetup, ProgramName::EvSetup);
+      after.Type("<Enter>EV2<Enter>Hill<Enter><Enter><F5>");
+      ASSERT_THAT(after.Text(), HasSubstr("were"));
+      after.Type("<Enter>");
+      EXPECT_THAT(after.Text(), HasSubstr("PRELIMINARY INFORMATION COMPLETE"));
+      EXPECT_THAT(FilesOf(after, "EV2"), testing::ElementsAre(testing::Key("/races/EV2.PRE")));
+    }
+    EXPECT_THAT(Marks(after), testing::IsEmpty());
   }
 }
 

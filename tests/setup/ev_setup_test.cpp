@@ -192,8 +192,8 @@ TEST(EvSetup, OpensTheListEditorOnlyWhileTheEventHasCategories) {
 }
 
 TEST(EvSetup, ANewEventInPlaceOfAnOldOneErasesTheOldEntrantsAndTimes) {
-  const std::vector<std::string> kept = {"/races/EV.PRE", "/races/EV.TXT", "/races/EVE", "/races/EVE.PRE",
-                                         "/races/EVE.dx1"};
+  const std::vector<std::string> kept = {"/races/.99999.EVE.new", "/races/EV.PRE", "/races/EV.TXT", "/races/EVE",
+                                         "/races/EVE.PRE",        "/races/EVE.dx1"};
   const struct {
     std::string_view Keys;
     bool Erases;
@@ -207,10 +207,17 @@ TEST(EvSetup, ANewEventInPlaceOfAnOldOneErasesTheOldEntrantsAndTimes) {
     const Event race = RoadRace();
     SetupDesk desk;
     for (const std::string_view name : {"EV", "EVE"}) PutEvent(desk.Disks(), name, race, ManyEntrants(race.Layout, 3));
-    for (const std::string_view extension : {".dx2", ".TM1", ".TP8", ".sor", ".$$$", ".$$S", ".$$O", ".TXT"}) {
+    for (const std::string_view extension :
+         {".dx2", ".TM1", ".TP8", ".sor", ".$$$", ".$$S", ".$$O", ".TXT", ".$$D", ".$$D.dx1", ".$$D.PRE"}) {
       desk.Files().Put("/races/EV" + std::string(extension), "old");
     }
     desk.Files().Put("/races/.EV.owed", "0,0\r\n");  // What a stopped save of the old event's times left.
+    // What saves killed while they wrote left of the old entrants, its times (one of a file never put in place) and
+    // the mark, and of another event's entrants.
+    for (const std::string_view dead :
+         {".99999.EV.new", ".99999.ev.TM2.new", ".99999..EV.owed.new", ".99999.EVE.new"}) {
+      desk.Files().Put("/races/" + std::string(dead), "old");
+    }
     const std::map<HostPath, std::string> before = desk.Files().AllFiles();
     desk.Run();
     desk.Type(keys);
@@ -318,7 +325,8 @@ TEST(EvSetup, EachStepOfAReplacementThatFailsCanBeTriedAgainOrGivenUp) {
       if (then == "give up") {
         // Once the old description has gone, a box says so on the way to the filing dialog.
         desk.Type("<Tab><Enter>");
-        if (whileShown == NoDescription) desk.Walk({{"", kPartlyErased}, {"<Enter>", ""}});
+        if (whileShown != OldEvent)
+          desk.Walk({{"", whileShown == NewEvent ? kOldErased : kPartlyErased}, {"<Enter>", ""}});
         ASSERT_TRUE(desk.Shows(kFiling));
         EXPECT_EQ(WhatIsLeft(desk, old), whileShown);
         // Once the old description has gone, the new one waits for any later save to finish the replacement.
@@ -326,7 +334,13 @@ TEST(EvSetup, EachStepOfAReplacementThatFailsCanBeTriedAgainOrGivenUp) {
         // The same name again finishes what was begun, and asks first while an event of that name is described.
         desk.Type("<Enter>");
         if (whileShown != NoDescription) desk.Walk({{"", kExistingFile}, {"<Tab><Enter>", kBasics}});
-        desk.Walk({{"<Enter><Enter>", kSummary}, {"<F5>", kOldErased}});
+        desk.Walk({{"<Enter><Enter>", kSummary}});
+        // A new event in place of one that has only a description erases nothing else.
+        if (whileShown == NewEvent) {
+          desk.Walk({{"<F5>", kComplete}});
+          continue;
+        }
+        desk.Walk({{"<F5>", kOldErased}});
       } else {
         desk.Walk({{"<Enter>", kOldErased}});
       }
@@ -519,26 +533,48 @@ TEST(EvSetup, TheMarkOfAReplacementIsOnTheDiskBeforeAnyOldFileGoes) {
   EXPECT_THAT(marks.front(), testing::HasSubstr("Hill"));
 }
 
-// Start Over once the old description has gone says what is left, and what finishes it.
-TEST(EvSetup, GivingUpAReplacementOnceTheOldDescriptionHasGoneSaysSo) {
+// Once the old files have begun to go, every way out of the box says what is left of the old event: Try Again, which
+// finishes the replacement, as Start Over and Continue do after the new description took its name; and Start Over and
+// Continue before that, with what finishes it.
+TEST(EvSetup, EveryWayOutOfAFailedReplacementSaysWhatWasErased) {
+  constexpr int kFilesThatGo = 5;  // The description, the entrants, their index, the times and the sort file.
   const struct {
+    std::string_view Step;
     FileFault Fault;
-    bool Partly;
-  } cases[] = {
-      {{.Only = FileCall::Remove, .PathEnd = "/EV.PRE"}, false},
-      {{.Only = FileCall::Remove, .PathEnd = "/EV", .Code = FileCode::AccessDenied}, true},
-      {{.Only = FileCall::Remove, .PathEnd = "/EV.TM1"}, true},
-      {{.Only = FileCall::Rename}, true},
+    std::string_view AfterGivingUp;  // Empty where the old event is whole.
+  } steps[] = {
+      {"the old description goes", {.Only = FileCall::Remove, .PathEnd = "/EV.PRE"}, ""},
+      {"the old entrants go", {.Only = FileCall::Remove, .PathEnd = "/EV"}, kPartlyErased},
+      {"the old times go", {.Only = FileCall::Remove, .PathEnd = "/EV.TM1"}, kPartlyErased},
+      {"the new description takes its place", {.Only = FileCall::Rename}, kPartlyErased},
+      {"and its name is synced", {.After = kFilesThatGo + 1, .Only = FileCall::SyncFolder}, kOldErased},
   };
-  for (const auto& [fault, partly] : cases) {
-    SCOPED_TRACE(fault.PathEnd);
-    SetupDesk desk;
-    std::ignore = BeginReplacing(desk);
-    desk.Files().Inject(fault);
-    desk.Walk({{"<F5>", "Try Again"}, {"<Tab><Enter>", partly ? kPartlyErased : kFiling}});
-    if (partly) {
-      EXPECT_TRUE(desk.Shows("next save of a new event under this")) << desk.Text();
-      desk.Walk({{"<Enter>", kFiling}});
+  // A device error and a full disk offer Try Again and Start Over; too many open files, Continue alone.
+  const FileCode codes[] = {FileCode::DeviceFault, FileCode::Short, FileCode::TooManyOpenFiles};
+  for (const auto& [step, fault, afterGivingUp] : steps) {
+    for (const FileCode code : codes) {
+      for (const bool tryAgain : {true, false}) {
+        if (tryAgain && code == FileCode::TooManyOpenFiles) continue;
+        SCOPED_TRACE(testing::Message() << step << ", code " << static_cast<int>(code)
+                                        << (tryAgain ? ", try again" : ""));
+        SetupDesk desk;
+        std::ignore = BeginReplacing(desk);
+        FileFault failure = fault;
+        failure.Code = code;
+        desk.Files().Inject(failure);
+        desk.Type("<F5>");
+        ASSERT_TRUE(desk.Files().FaultStruck());
+        const bool offersRetry = desk.Shows("Try Again");
+        ASSERT_EQ(offersRetry, code != FileCode::TooManyOpenFiles) << desk.Text();
+        if (tryAgain) {
+          desk.Walk({{"<Enter>", kOldErased}, {"<Enter>", kComplete}});
+          continue;
+        }
+        desk.Type(offersRetry ? "<Tab><Enter>" : "<Enter>");
+        if (!afterGivingUp.empty()) desk.Walk({{"", afterGivingUp}, {"<Enter>", ""}});
+        EXPECT_TRUE(desk.Shows(kFiling));
+        EXPECT_THAT(Marks(desk), testing::SizeIs(afterGivingUp == kPartlyErased ? 1 : 0));
+      }
     }
   }
 }
@@ -714,28 +750,105 @@ TEST(EvSetup, AsksBeforeSavingColumnsThatTheEntrantsDoNotHave) {
   const Event race = RoadRace();
   SetupDesk desk;
   PutEvent(desk.Disks(), "EV", race, ManyEntrants(race.Layout, 3));
-  const std::optional<std::string> entrants = desk.Files().Get("/races/EV");
-  const auto reopen = [&] {
-    desk.Type("<Enter>");
-    desk.Open();
-  };
+  const std::map<HostPath, std::string> before = desk.Files().AllFiles();
 
   // Team and solo in place of the sexes leaves the records as long as they were.
   desk.Open();
   desk.Walk({{"i<Up><Enter>j<Down><Enter><F5>", kColumnsChanged}, {"<Enter>", "Sex Categories:  NONE"}});
-  EXPECT_EQ(desk.Saved().SexCat, SexCat::MenAndWomen);
-  desk.Walk({{"j<Up><Enter><F5>", kColumnsChanged}, {"<Tab><Enter>", kComplete}});
-  EXPECT_EQ(desk.Saved().SexCat, SexCat::None);
-
-  reopen();
-  desk.Walk({{"<F5>", kColumnsChanged}, {"<Enter>i<Down><Enter><F5>", kComplete}});
-  reopen();
-  desk.Walk({{"bRenamed<Enter><F5>", kComplete}});
-  EXPECT_EQ(desk.Files().Get("/races/EV"), entrants);
+  EXPECT_EQ(desk.Files().AllFiles(), before) << "Try Again goes back";
+  desk.Walk({{"i<Down><Enter>j<Up><Enter>bRenamed<Enter><F5>", kComplete}});
+  EXPECT_EQ(desk.Files().Get("/races/EV"), before.at("/races/EV")) << "the columns as they were are no change";
 
   PutEvent(desk.Disks(), "EV", race, {});
-  reopen();
+  desk.Type("<Enter>");
+  desk.Open();
   desk.Walk({{"d2<Enter><F5>", kComplete}});
+}
+
+// Entrants stored in other columns than the new ones are never read in them, even where their records are as long: they
+// are set aside, kept under a name of their own with their index, and the event has none until the next is saved. The
+// time files stay. A second change sets the next entrants aside under the next name.
+TEST(EvSetup, ChangedColumnsSetTheStoredEntrantsAside) {
+  const struct {
+    std::string_view Change;
+    EventSettings From;
+    std::string_view Keys;
+  } cases[] = {
+      {"an extra column of nine letters given up for an interval start",
+       {.EventName = "Ev", .NumExtraCols = 1, .ColLabel = {"CLUB"}},
+       "b<Tab><Tab><Tab><Tab><Down><Tab><Tab><Up><Enter><F5>"},
+      {"the sexes for team and solo",
+       {.EventName = "Ev", .AnyCategories = true, .SexCat = SexCat::MenAndWomen},
+       "i<Up><Enter>j<Down><Enter><F5>"},
+  };
+  for (const auto& [change, from, keys] : cases) {
+    SCOPED_TRACE(change);
+    const Event event = MakeEvent(from);
+    SetupDesk desk;
+    PutEvent(desk.Disks(), "EV", event, ManyEntrants(event.Layout, 8));
+    desk.Files().Put("/races/EV.TM1", "times");
+    desk.Files().Put("/races/EV.E1.dx1", "another's");  // That name is taken.
+    const std::map<HostPath, std::string> before = desk.Files().AllFiles();
+    desk.Open();
+    desk.Walk({{keys, kColumnsChanged}});
+    EXPECT_TRUE(desk.Shows("aside the stored entrants: the event"));
+    desk.Walk({{"<Tab><Enter>", kComplete}});
+    std::map<HostPath, std::string> files = desk.Files().AllFiles();
+    EXPECT_FALSE(files.contains("/races/EV"));
+    EXPECT_FALSE(files.contains("/races/EV.dx1"));
+    EXPECT_EQ(files["/races/EV.E2"], before.at("/races/EV"));
+    EXPECT_EQ(files["/races/EV.E2.dx1"], before.at("/races/EV.dx1"));
+    EXPECT_EQ(files["/races/EV.TM1"], "times");
+    EXPECT_EQ(files["/races/EV.E1.dx1"], "another's");
+    EXPECT_NE(files["/races/EV.PRE"], before.at("/races/EV.PRE"));
+
+    // Entrants saved in the new columns, then another change.
+    const Event changed = ReadEventFile(desk.Disks(), "EV");
+    PutEvent(desk.Disks(), "EV", changed, ManyEntrants(changed.Layout, 2));
+    desk.Type("<Enter>");
+    desk.Open();
+    desk.Walk({{"d2<Enter><F5>", kColumnsChanged}, {"<Tab><Enter>", kComplete}});
+    EXPECT_FALSE(desk.Files().Get("/races/EV"));
+    EXPECT_TRUE(desk.Files().Get("/races/EV.E3"));
+    EXPECT_EQ(desk.Files().Get("/races/EV.E2"), before.at("/races/EV"));
+  }
+}
+
+// Wherever the save stops, no program finds the old entrants beside the new columns: the old description with its
+// entrants or with none, or the new one with none. Try Again after a failure sets aside what is left.
+TEST(EvSetup, NoStopLeavesTheOldEntrantsBesideTheNewColumns) {
+  const Event event = MakeEvent({.EventName = "Ev", .NumExtraCols = 1, .ColLabel = {"CLUB"}});
+  for (const bool tryAgain : {false, true}) {
+    ForEachFileFault([&](const FileFault& fault) {
+      SetupDesk desk;
+      PutEvent(desk.Disks(), "EV", event, ManyEntrants(event.Layout, 8));
+      const std::string entrants = *desk.Files().Get("/races/EV");
+      desk.Open();
+      desk.Walk({{"b<Tab><Tab><Tab><Tab><Down><Tab><Tab><Up><Enter><F5>", kColumnsChanged}});
+      desk.Files().Inject(fault);
+      desk.Type("<Tab><Enter>");
+      const bool struck = desk.Files().FaultStruck();
+      if (tryAgain && desk.Shows("Try Again")) {
+        desk.Files().Heal();
+        desk.Walk({{"<Enter>", kComplete}});
+        // Under one name, though the index went before the failure.
+        EXPECT_TRUE(desk.Files().Get("/races/EV.E1") && desk.Files().Get("/races/EV.E1.dx1")) << fault.After;
+      }
+      desk.Files().Stop(Crash::PowerCut);
+      std::vector<std::string> aside;
+      for (const auto& [path, bytes] : desk.Files().AllFiles()) {
+        if (path.starts_with("/races/EV.E") && !path.ends_with(".dx1")) aside.push_back(bytes);
+      }
+      EXPECT_THAT(aside, testing::AnyOf(testing::IsEmpty(), testing::ElementsAre(entrants)));
+      if (ReadEventFile(desk.Disks(), "EV").Settings.IntervalStart) {
+        EXPECT_FALSE(desk.Files().Get("/races/EV")) << fault.After;
+        EXPECT_THAT(aside, testing::ElementsAre(entrants)) << fault.After;
+      } else if (desk.Files().Get("/races/EV")) {
+        EXPECT_EQ(desk.Files().Get("/races/EV"), entrants) << fault.After;
+      }
+      return struck;
+    });
+  }
 }
 
 TEST(EvSetup, ADamagedDescriptionIsReportedAndCanBeMadeAnew) {

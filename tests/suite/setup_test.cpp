@@ -122,7 +122,7 @@ TEST(Suite, ANewEventUnderTheNameOfTheSampleReplacesItOnlyOnceItsDescriptionIsWr
 
 // A replacement of the sample that was killed while its files went: its description and sort file are gone, its
 // entrants and index are left, and so is the new description, which was still to be put in place. Saving a new event
-// under that name finishes the replacement, and takes nothing of the sample's.
+// under that name finishes the replacement, and takes nothing of the sample's but the spelling of its name.
 TEST(Suite, ANewEventSavedWhereAReplacementWasKilledFinishesIt) {
   const TempFolder races;
   std::filesystem::copy(LAPWELL_EXAMPLES_FOLDER, races.Path());
@@ -143,8 +143,9 @@ TEST(Suite, ANewEventSavedWhereAReplacementWasKilledFinishesIt) {
     const std::string name = entry.path().filename();
     if (!name.ends_with(".lock")) names.push_back(name);
   }
-  EXPECT_THAT(names, testing::UnorderedElementsAre("Lapwell.def", "spring.PRE"));
-  EXPECT_THAT(races.Get("spring.PRE"), HasSubstr("Autumn 10K"));
+  // Spelt as the files of the event were when it was saved, though they are gone now.
+  EXPECT_THAT(names, testing::UnorderedElementsAre("Lapwell.def", "SPRING.PRE"));
+  EXPECT_THAT(races.Get("SPRING.PRE"), HasSubstr("Autumn 10K"));
   window.Type("<Esc><Enter>e");
   EXPECT_EQ(window.AwaitEnd(), 0);
 }

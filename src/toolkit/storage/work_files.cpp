@@ -121,6 +121,17 @@ std::string WorkFileName(const Disks& disks, std::string_view name) {
   return "." + disks.WorkTag + "." + std::string(name) + std::string(kWorkEnd);
 }
 
+FileCode ForgetDeadWorkFiles(const Disks& disks, std::span<const std::string> names) {
+  if (names.empty()) return FileCode::Ok;
+  const FileResult<Location> folder = Locate(disks, names.front());
+  if (folder.Failed()) return folder.Code;
+  for (const std::string& name : names) {
+    const Location at{.Folder = folder.Value.Folder, .Name = ExportText(LastName(name))};
+    storage::ForgetDeadWorkFiles(disks.Calls, at);
+  }
+  return FileCode::Ok;
+}
+
 FileCode ReplaceFile(const Disks& disks, std::string_view name, std::string_view bytes, Rivals rivals) {
   return Replace(disks, name, bytes, std::nullopt, rivals);
 }

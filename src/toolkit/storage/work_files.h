@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,11 @@ std::string WorkFileName(const Disks& disks, std::string_view name);
 // that programs which stopped left for the file are deleted first; those of rivals at work are not.
 FileCode ReplaceFile(const Disks& disks, std::string_view name, std::string_view bytes,
                      Rivals rivals = Rivals::Refused);
+
+// Deletes the work files that programs which stopped left for each of `names`, which lie in one folder, as the next
+// ReplaceFile of each does; those that a live program holds, or that cannot be deleted, are left. For whatever erases
+// files, so that no copy of one outlives it in a work file. Only a folder that cannot be found fails.
+FileCode ForgetDeadWorkFiles(const Disks& disks, std::span<const std::string> names);
 
 // ReplaceFile in two halves, for a file that is to take its place only once other files have gone. Until then it lies
 // complete, its bytes and its name synced, under a hidden name of this process's own beside `name`, which is not
