@@ -2,18 +2,19 @@
 
 #include <unordered_set>
 
+#include "event/merge_owed.h"
 #include "event/time_columns.h"
 #include "toolkit/failure.h"
 #include "toolkit/text.h"
 
 namespace lapwell {
 
-NotFoundList MergeTimes(EntryFile& entries, const Event& event, IndexBlock& index, const TimeFile& times,
-                        int timeNumber, const Progress& progress) {
+MergedTimes MergeTimes(EntryFile& entries, const Event& event, IndexBlock& index, const TimeFile& times, int timeNumber,
+                       const Progress& progress) {
   const Column& bibField = event.Layout.Nth(ColumnKind::Bib, times.BibColumn);
   const Column timeField{.ColWidth = kTimeGroupWidth, .Offset = event.Layout.Nth(ColumnKind::Hours, timeNumber).Offset};
 
-  NotFoundList notFound;
+  MergedTimes merged;
   std::string record;
   int rowNumber = 1;  // The header's.
   for (const TimeRow& row : times.Rows) {
@@ -23,7 +24,8 @@ NotFoundList MergeTimes(EntryFile& entries, const Event& event, IndexBlock& inde
     // A look-up that fails must not keep the other times from their entrants. Its bib is listed like an unknown one.
     const auto [status, entrant] = FindEntrant(index, entries, bibField, bib);
     if (status != IndexStatus::Ok) {
-      notFound.insert(0, STRIP(row.BibText) + "  ");
+      if (status != IndexStatus::NotFound) merged.Failure = status;
+      merged.NotFound.insert(0, STRIP(row.BibText) + "  ");
       continue;
     }
     record = entries.Record(entrant);
@@ -31,7 +33,7 @@ NotFoundList MergeTimes(EntryFile& entries, const Event& event, IndexBlock& inde
     RebuildRecord(record, event);
     RecPut(entries.Records, entrant.Value, record);
   }
-  return notFound;
+  return merged;
 }
 
 namespace {
@@ -54,6 +56,7 @@ TimesOwed GoneRows(const Disks& disks, std::string_view fileName, TimeFileId id,
 }  // namespace
 
 void WriteTypedTimes(const Disks& disks, std::string_view fileName, TimeFileId id, const TimeFile& times) {
+  if (!times.Rows.empty()) OweMerge(disks, fileName, id);
   OweTimes(disks, fileName, GoneRows(disks, fileName, id, times));
   WriteTimeFile(disks, fileName, id, times);
 }
@@ -64,10 +67,11 @@ NotFoundList SaveTimes(const Disks& disks, std::string_view fileName, const Even
   NotFoundList notFound;
   if (!times.Rows.empty()) {
     EntryFile entries = ReadEntryFile(disks, fileName, event.Layout.TotalWidth());
-    notFound = MergeTimes(entries, event, index, times, id.TimeNumber, progress);
+    notFound = MergeTimes(entries, event, index, times, id.TimeNumber, progress).NotFound;
     if (entries.HasEntrant(kFirstEntrant)) Check(WriteEntryFile(disks, fileName, std::move(entries)));
   }
   PayTimesOwed(disks, fileName, event);
+  EndMerge(disks, fileName, event, id);
   return notFound;
 }
 

@@ -1,5 +1,6 @@
 #include "grid/working_file.h"
 
+#include "event/merge_owed.h"
 #include "event/save_times.h"
 #include "event/time_text.h"
 #include "forms/columns.h"
@@ -107,6 +108,7 @@ bool SaveTypedTimes(Editor& editor) {
   if (!times.Rows.empty() && !Check(FileExists(program.Disks, sheet.FileName))) {
     // Nobody can be given a time yet, and nothing typed may be held up by that.
     WriteTypedTimes(program.Disks, sheet.FileName, id, times);
+    EndMerge(program.Disks, sheet.FileName, sheet.Event, id);
     TimesKeptBox(program.Reporter);
     return true;
   }

@@ -1,0 +1,164 @@
+// A save of the times reaches two files, the time file and the entrants merged from it. Whatever stops it, the next
+// program that opens the event places by the time that the rows hold, and never by one that they no longer hold.
+
+#include <gmock/gmock.h>
+
+#include "event/open_event.h"
+#include "event/save_times.h"
+#include "grid/grid_desk.h"
+#include "placing/races.h"
+
+namespace lapwell::grid {
+namespace {
+
+using testing::HasSubstr;
+
+// Bibs 1 and 2 finished in this order, and the row of bib 1 is then changed so that it comes second.
+struct SaveCase {
+  const char* What;
+  lapwell::Event Event;
+  TimeFileId File;
+  std::string Opening;  // Into the grid of that file.
+  std::string Heading;  // Which the grid then shows.
+  std::string Before;   // The time group of bibs 1 and 2 as saved, as typed.
+  std::string Second;
+  std::string Changed;  // Keys that change the first row's time.
+  std::string Saving;   // Keys that save, or none for a hang-up.
+};
+
+// With an interval start the final time counts from the start: a start time changed to 8:00 puts bib 1 behind bib 2.
+const SaveCase kSaves[] = {
+    {"a regular file",
+     RoadRace(),
+     {TimeFileKind::Regular, 1},
+     std::string(kTimes),
+     "Repeat Time",
+     "  20",
+     "  21",
+     "<Tab><Tab>22",
+     "<F7>"},
+    {"an auto placing file",
+     RoadRace(),
+     {TimeFileKind::AutoPlacing, 1},
+     std::string(kAutoPlacing),
+     "PLACE",
+     "  20",
+     "  21",
+     "<Tab><Tab>22",
+     "<F7>"},
+    {"an interval start's start times",
+     MakeEvent({.IntervalStart = true}),
+     {TimeFileKind::Regular, 1},
+     "<Down><Enter><Up><Enter>",
+     "INTERVAL START",
+     "  10",
+     "   9",
+     "<Tab><Tab>08",
+     "<F7>"},
+    {"a relay's second leg",
+     MakeEvent({.NumLegs = 2}),
+     {TimeFileKind::Regular, 2},
+     "<Down><Enter><Enter><Enter>",
+     "FINAL LEG",
+     "  20",
+     "  21",
+     "<Tab><Tab>22",
+     "<F7>"},
+    {"leaving with Esc and YES",
+     RoadRace(),
+     {TimeFileKind::Regular, 1},
+     std::string(kTimes),
+     "Repeat Time",
+     "  20",
+     "  21",
+     "<Tab><Tab>22",
+     "<Esc><Enter>"},
+    {"a hang-up",
+     RoadRace(),
+     {TimeFileKind::Regular, 1},
+     std::string(kTimes),
+     "Repeat Time",
+     "  20",
+     "  21",
+     "<Tab><Tab>22",
+     ""},
+};
+
+struct Race {
+  explicit Race(const SaveCase& save) : Save(save), Grid({}, save.Event) {
+    const ColumnLayout& layout = Save.Event.Layout;
+    PutEvent(Grid.Disks(), "RACE", Save.Event, {MakeRecord(layout, {}), MakeRecord(layout, {})});
+    EntryFile entries = ReadEntryFile(Grid.Disks(), "RACE", layout.TotalWidth());
+    for (const int bib : {1, 2}) {
+      std::string record(entries.Record({bib + 1}));
+      SetField(record, layout.Nth(ColumnKind::Bib, 1), FitRight(bib, kBibWidth));
+      RecPut(entries.Records, bib + 1, record);
+    }
+    EXPECT_EQ(WriteEntryFile(Grid.Disks(), "RACE", entries), FileCode::Ok);
+    if (Save.Event.Settings.IntervalStart) Merge({TimeFileKind::Regular, 2}, "  30", "  30");
+    Merge(Save.File, Save.Before, Save.Second);
+  }
+
+  void Merge(TimeFileId id, const std::string& first, const std::string& second) {
+    EXPECT_FALSE(RebuildBibIndex(Grid.Disks(), "RACE", Save.Event.Layout, 1).Failed());
+    IndexBlock index;
+    EXPECT_EQ(OpenBibIndex(index, Grid.Disks(), "RACE", 1), IndexStatus::Ok);
+    const bool places = id.Kind == TimeFileKind::AutoPlacing;
+    SaveTimes(Grid.Disks(), "RACE", Save.Event, index, id,
+              {1, {{places ? "   1" : "", "   1", first}, {places ? "   2" : "", "   2", second}}});
+    EXPECT_EQ(IndexClose(index), IndexStatus::Ok);
+  }
+
+  // The bibs in the order that Final Placing gives them by their times, as "1:2 2:1 ".
+  std::string Placed(Desk& desk) {
+    desk.Shared.FileName = "RACE";
+    desk.Start(placing::RunPlacer, ProgramName::Placer);
+    using placing::Choose;
+    desk.Type(Choose(2) + Choose(1) + Choose(0) + Choose(0) + Choose(0) + "<Enter>");
+    if (desk.Text().find("Auto Placing File") != std::string::npos) desk.Type("<Tab><Enter>");
+    const std::optional<std::string> file = desk.Files().Get("/races/RACE.TXT");
+    if (!file) return desk.Text();
+    std::string listed;
+    for (const char c : *file) {
+      if (c != '"' && c != ' ' && c != '\r') listed += c == ',' ? ':' : c == '\n' ? ' ' : c;
+    }
+    return listed;
+  }
+
+  SaveCase Save;
+  GridDesk Grid;
+};
+
+// Whether the machine stops or a call fails at any step of the save, Final Placing, which merges nothing itself, places
+// bib 1 by the time that its row holds: second when the changed row reached the time file, first when it did not.
+TEST(MarkedSave, PlacingGoesByTheRowsWhateverStopsTheSave) {
+  for (const SaveCase& save : kSaves) {
+    ForEachFileFault([&](const FileFault& fault) {
+      const std::string trace = std::string(save.What) + " " + std::to_string(fault.After) +
+                                (fault.Only ? " one kind" : "") + (fault.Lasting ? " lasting" : "");
+      Race race(save);
+      race.Grid.Open(save.Opening);
+      EXPECT_THAT(race.Grid.Text(), HasSubstr(save.Heading)) << trace;
+      race.Grid.Type(save.Changed);
+      race.Grid.Files().Inject(fault);
+      if (save.Saving.empty()) {
+        race.Grid.HangUp();
+      } else {
+        race.Grid.Type(save.Saving);
+      }
+      const bool struck = race.Grid.Files().FaultStruck();
+      race.Grid.Files().Stop(fault.Lasting ? Crash::Killed : Crash::PowerCut);
+
+      GridDesk next(0);
+      next.TakeFilesOf(race.Grid);
+      const TimeFile rows = ReadTimeFile(next.Disks(), "RACE", save.File).value();
+      const bool changed = rows.Rows.front().Time != FitLeft(save.Before, kTimeGroupWidth);
+      EXPECT_EQ(race.Placed(next), changed ? "1:2 2:1 " : "1:1 2:2 ") << trace;
+      EXPECT_FALSE(OwesAnything(next.Disks(), "RACE")) << trace;
+      return struck;
+    });
+  }
+}
+
+}  // namespace
+}  // namespace lapwell::grid
