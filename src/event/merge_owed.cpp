@@ -9,7 +9,6 @@
 #include "toolkit/storage/file_search.h"
 #include "toolkit/storage/item_file.h"
 #include "toolkit/storage/name_marks.h"
-#include "toolkit/storage/paths.h"
 
 namespace lapwell {
 namespace {
@@ -66,11 +65,7 @@ void OpenMatchingIndex(IndexBlock& index, const Disks& disks, std::string_view f
 
 }  // namespace
 
-std::string MergeOwedName(std::string_view fileName) {
-  const std::string_view name = LastName(fileName);
-  return std::string(fileName.substr(0, fileName.size() - name.size())) + "." + std::string(name) +
-         std::string(kMergeOwedEnd);
-}
+std::string MergeOwedName(std::string_view fileName) { return MarkBesideName(fileName, kMergeOwedEnd); }
 
 std::vector<TimeFileId> ReadMergeOwed(const Disks& disks, std::string_view fileName) {
   FileResult<std::string> bytes = ReadMarkBeside(disks, fileName, kMergeOwedEnd);

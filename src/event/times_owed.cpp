@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <ranges>
 #include <unordered_map>
 
 #include "event/bib_index.h"
@@ -13,7 +12,7 @@
 #include "toolkit/failure.h"
 #include "toolkit/storage/file_search.h"
 #include "toolkit/storage/item_file.h"
-#include "toolkit/storage/paths.h"
+#include "toolkit/storage/name_marks.h"
 #include "toolkit/text.h"
 
 namespace lapwell {
@@ -113,9 +112,9 @@ struct GroupFiles {
 std::optional<std::string> LastTimeOf(const GroupFiles& files, int bibColumn, Bib bib) {
   for (const std::optional<TimeFile>* times : {&files.Regular, &files.AutoPlacing}) {
     if (!*times || (*times)->BibColumn != bibColumn) continue;
-    const auto rows = (*times)->Rows | std::views::reverse;
-    const auto last = std::ranges::find_if(rows, [&](const TimeRow& row) { return row.Bib() == bib; });
-    if (last != rows.end()) return last->Time;
+    const std::vector<TimeRow>& rows = (*times)->Rows;
+    const auto last = std::find_if(rows.rbegin(), rows.rend(), [&](const TimeRow& row) { return row.Bib() == bib; });
+    if (last != rows.rend()) return last->Time;
   }
   return std::nullopt;
 }
@@ -187,11 +186,7 @@ void TakeAwayGoneTimes(const Event& event, Entrants& entrants, int timeNumber, c
 
 }  // namespace
 
-std::string TimesOwedName(std::string_view fileName) {
-  const std::string_view name = LastName(fileName);
-  return std::string(fileName.substr(0, fileName.size() - name.size())) + "." + std::string(name) +
-         std::string(kTimesOwedEnd);
-}
+std::string TimesOwedName(std::string_view fileName) { return MarkBesideName(fileName, kTimesOwedEnd); }
 
 std::optional<TimesOwed> ReadTimesOwed(const Disks& disks, std::string_view fileName) {
   FileResult<std::string> bytes = ReadMarkBeside(disks, fileName, kTimesOwedEnd);

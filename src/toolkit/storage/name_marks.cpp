@@ -95,4 +95,9 @@ FileCode KillMarkBeside(const Disks& disks, std::string_view name, std::string_v
   return removed == FileCode::Ok ? disks.Calls.SyncFolder(mark.Value.Folder) : removed;
 }
 
+std::string MarkBesideName(std::string_view name, std::string_view end) {
+  const std::string_view last = LastName(name);
+  return std::string(name.substr(0, name.size() - last.size())) + "." + std::string(last) + std::string(end);
+}
+
 }  // namespace lapwell
