@@ -64,15 +64,17 @@ void WriteTypedTimes(const Disks& disks, std::string_view fileName, TimeFileId i
 NotFoundList SaveTimes(const Disks& disks, std::string_view fileName, const Event& event, IndexBlock& index,
                        TimeFileId id, const TimeFile& times, const Progress& progress) {
   WriteTypedTimes(disks, fileName, id, times);
-  NotFoundList notFound;
+  MergedTimes merged;
   if (!times.Rows.empty()) {
     EntryFile entries = ReadEntryFile(disks, fileName, event.Layout.TotalWidth());
-    notFound = MergeTimes(entries, event, index, times, id.TimeNumber, progress).NotFound;
+    merged = MergeTimes(entries, event, index, times, id.TimeNumber, progress);
     if (entries.HasEntrant(kFirstEntrant)) Check(WriteEntryFile(disks, fileName, std::move(entries)));
   }
   PayTimesOwed(disks, fileName, event);
-  EndMerge(disks, fileName, event, id);
-  return notFound;
+  // A bib that could not be looked up is owed its time still: the next program that opens the event gives it, through
+  // an index made anew where this one is at fault.
+  if (merged.Failure == IndexStatus::Ok) EndMerge(disks, fileName, event, id);
+  return merged.NotFound;
 }
 
 }  // namespace lapwell

@@ -31,8 +31,9 @@ MergedTimes MergeTimes(EntryFile& entries, const Event& event, IndexBlock& index
 void WriteTypedTimes(const Disks& disks, std::string_view fileName, TimeFileId id, const TimeFile& times);
 
 // Writes the time file as WriteTypedTimes does and then merges it into the entry file, all or nothing, pays what is
-// owed, and removes the marks. What was typed is thus safe even when the merge fails, and the next save, or the next
-// program that opens the event, completes it. A failed file call raises 200 + its code.
+// owed, and removes the marks; a look-up that failed leaves the mark of the merge. What was typed is thus safe even
+// when the merge fails, and the next save, or the next program that opens the event, completes it. A failed file call
+// raises 200 + its code.
 NotFoundList SaveTimes(const Disks& disks, std::string_view fileName, const Event& event, IndexBlock& index,
                        TimeFileId id, const TimeFile& times, const Progress& progress = {});
 

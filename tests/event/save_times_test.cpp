@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "event/merge_owed.h"
 #include "event/time_columns.h"
 #include "kit/memory_files.h"
 #include "kit/raised.h"
@@ -118,6 +119,20 @@ TEST(SaveTimes, AFailureAnywhereIsReportedAndLosesNoEarlierSave) {
       return relay.Disks.Files->FaultStruck();
     });
   }
+}
+
+// The save lists a bib whose look-up failed with the unknown ones, and leaves it owed: the next program that opens the
+// event gives it its time, through an index made anew.
+TEST(SaveTimes, ARowWhoseLookUpFailedIsMergedByTheNextProgram) {
+  Relay relay;
+  relay.Disks.Files->Inject({.Only = FileCall::Read, .PathEnd = ".dx1", .Lasting = true});
+  EXPECT_EQ(relay.Save({1, {{"", "   3", "  21     "}}}), "3  ");
+  relay.Disks.Files->Heal();
+  EXPECT_EQ(relay.FinalTimes(), (Times{0, 0, 0}));
+  EXPECT_TRUE(MergeOwedLeft(relay.Disks, "EV1"));
+  PayMergeOwed(relay.Disks, "EV1", relay.Event);
+  EXPECT_EQ(relay.FinalTimes(), (Times{0, 0, 126000}));
+  EXPECT_FALSE(MergeOwedLeft(relay.Disks, "EV1"));
 }
 
 TEST(TimeFile, AShortOneIsNewARemainderIsIgnoredAndAnOverlongOneIsRefused) {
