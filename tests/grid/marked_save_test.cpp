@@ -3,10 +3,14 @@
 
 #include <gmock/gmock.h>
 
+#include "entry/entry_form.h"
+#include "event/merge_owed.h"
 #include "event/open_event.h"
 #include "event/save_times.h"
 #include "grid/grid_desk.h"
+#include "listing/roster.h"
 #include "placing/races.h"
+#include "series/ev_merge.h"
 
 namespace lapwell::grid {
 namespace {
@@ -157,6 +161,60 @@ TEST(MarkedSave, PlacingGoesByTheRowsWhateverStopsTheSave) {
       EXPECT_FALSE(OwesAnything(next.Disks(), "RACE")) << trace;
       return struck;
     });
+  }
+}
+
+// Each program that opens the event merges what a hang-up left owed before it reads a time; series scoring does so for
+// its first race and for a later one alike.
+TEST(MarkedSave, EveryProgramThatOpensTheEventMergesFirst) {
+  const auto series = [](const char* races) {
+    return [races](Desk& desk) {
+      desk.Start(series::RunEvMerge, ProgramName::EvMerge);
+      desk.Type(std::string("<Enter>Tour<Tab>2026<Tab>") + races + "<Enter>");
+    };
+  };
+  const struct {
+    const char* What;
+    lapwell::Event Event;
+    std::function<void(Desk&)> Open;
+  } programs[] = {
+      {"card entry", RoadRace(),
+       [](Desk& desk) {
+         desk.Start(entry::RunEntryForm, ProgramName::EntryForm);
+         desk.Type("<Enter>");
+       }},
+      {"names mode", RoadRace(),
+       [](Desk& desk) {
+         desk.Start(RunTimeGrid, ProgramName::TimeGrid);
+         desk.Type(std::string(kNames));
+       }},
+      {"the listing", RoadRace(),
+       [](Desk& desk) {
+         desk.Start(listing::RunRoster, ProgramName::Roster);
+         desk.Type("<Enter>");
+       }},
+      {"team scoring", placing::TeamMeet(TeamScoreBy::Times, 1),
+       [](Desk& desk) {
+         desk.Start(placing::RunCrewRank, ProgramName::CrewRank);
+         desk.Type("<Enter>");
+       }},
+      {"series scoring's first race", RoadRace(), series("RACE<Tab>RACE2")},
+      {"series scoring's later race", RoadRace(), series("RACE2<Tab>RACE")},
+  };
+  for (const auto& [what, event, open] : programs) {
+    Race race({what, event, {}, std::string(kTimes), "Repeat Time", "  20", "  21", "<Tab><Tab>22", ""});
+    race.Grid.Open(race.Save.Opening);
+    race.Grid.Type(race.Save.Changed);
+    race.Grid.HangUp();
+    PutEvent(race.Grid.Disks(), "RACE2", event, {});
+    ASSERT_TRUE(MergeOwedLeft(race.Grid.Disks(), "RACE")) << what;
+
+    GridDesk next({}, event);
+    next.TakeFilesOf(race.Grid);
+    next.Shared.FileName = "RACE";
+    open(next);
+    EXPECT_FALSE(OwesAnything(next.Disks(), "RACE")) << what << next.Text();
+    EXPECT_EQ(next.FinalTimeOf(1), "22:00") << what;
   }
 }
 
