@@ -20,72 +20,37 @@ using testing::HasSubstr;
 // Bibs 1 and 2 finished in this order, and the row of bib 1 is then changed so that it comes second.
 struct SaveCase {
   const char* What;
-  lapwell::Event Event;
+  lapwell::Event Event = RoadRace();
   TimeFileId File;
-  std::string Opening;  // Into the grid of that file.
-  std::string Heading;  // Which the grid then shows.
-  std::string Before;   // The time group of bibs 1 and 2 as saved, as typed.
-  std::string Second;
-  std::string Changed;  // Keys that change the first row's time.
-  std::string Saving;   // Keys that save, or none for a hang-up.
+  std::string Opening = std::string(kTimes);  // Into the grid of that file.
+  std::string Heading = "Repeat Time";        // Which the grid then shows.
+  std::string Before = "  20";                // The time group of bib 1 as saved, as typed.
+  std::string Second = "  21";                // And of bib 2.
+  std::string Changed = "<Tab><Tab>22";       // Keys that change the first row's time.
+  std::string Saving = "<F7>";                // Keys that save, or none for a hang-up.
 };
 
 // With an interval start the final time counts from the start: a start time changed to 8:00 puts bib 1 behind bib 2.
 const SaveCase kSaves[] = {
-    {"a regular file",
-     RoadRace(),
-     {TimeFileKind::Regular, 1},
-     std::string(kTimes),
-     "Repeat Time",
-     "  20",
-     "  21",
-     "<Tab><Tab>22",
-     "<F7>"},
-    {"an auto placing file",
-     RoadRace(),
-     {TimeFileKind::AutoPlacing, 1},
-     std::string(kAutoPlacing),
-     "PLACE",
-     "  20",
-     "  21",
-     "<Tab><Tab>22",
-     "<F7>"},
-    {"an interval start's start times",
-     MakeEvent({.IntervalStart = true}),
-     {TimeFileKind::Regular, 1},
-     "<Down><Enter><Up><Enter>",
-     "INTERVAL START",
-     "  10",
-     "   9",
-     "<Tab><Tab>08",
-     "<F7>"},
-    {"a relay's second leg",
-     MakeEvent({.NumLegs = 2}),
-     {TimeFileKind::Regular, 2},
-     "<Down><Enter><Enter><Enter>",
-     "FINAL LEG",
-     "  20",
-     "  21",
-     "<Tab><Tab>22",
-     "<F7>"},
-    {"leaving with Esc and YES",
-     RoadRace(),
-     {TimeFileKind::Regular, 1},
-     std::string(kTimes),
-     "Repeat Time",
-     "  20",
-     "  21",
-     "<Tab><Tab>22",
-     "<Esc><Enter>"},
-    {"a hang-up",
-     RoadRace(),
-     {TimeFileKind::Regular, 1},
-     std::string(kTimes),
-     "Repeat Time",
-     "  20",
-     "  21",
-     "<Tab><Tab>22",
-     ""},
+    {.What = "a regular file"},
+    {.What = "an auto placing file",
+     .File = {TimeFileKind::AutoPlacing, 1},
+     .Opening = std::string(kAutoPlacing),
+     .Heading = "PLACE"},
+    {.What = "an interval start's start times",
+     .Event = MakeEvent({.IntervalStart = true}),
+     .Opening = "<Down><Enter><Up><Enter>",
+     .Heading = "INTERVAL START",
+     .Before = "  10",
+     .Second = "   9",
+     .Changed = "<Tab><Tab>08"},
+    {.What = "a relay's second leg",
+     .Event = MakeEvent({.NumLegs = 2}),
+     .File = {TimeFileKind::Regular, 2},
+     .Opening = "<Down><Enter><Enter><Enter>",
+     .Heading = "FINAL LEG"},
+    {.What = "leaving with Esc and YES", .Saving = "<Esc><Enter>"},
+    {.What = "a hang-up", .Saving = ""},
 };
 
 struct Race {
@@ -202,7 +167,7 @@ TEST(MarkedSave, EveryProgramThatOpensTheEventMergesFirst) {
       {"series scoring's later race", RoadRace(), series("RACE2<Tab>RACE")},
   };
   for (const auto& [what, event, open] : programs) {
-    Race race({what, event, {}, std::string(kTimes), "Repeat Time", "  20", "  21", "<Tab><Tab>22", ""});
+    Race race({.What = what, .Event = event, .Saving = ""});
     race.Grid.Open(race.Save.Opening);
     race.Grid.Type(race.Save.Changed);
     race.Grid.HangUp();
