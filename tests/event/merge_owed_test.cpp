@@ -101,7 +101,9 @@ TEST(MergeOwed, APaymentStoppedAnywhereAndMadeAgainGivesTheSameFiles) {
   for (const bool indexLost : {false, true}) {
     const auto owing = [&] {
       auto unmerged = std::make_unique<Unmerged>();
-      if (indexLost) EXPECT_EQ(unmerged->Disks.Files->Remove("/races/EV1.dx1"), FileCode::Ok);
+      if (indexLost) {
+        EXPECT_EQ(unmerged->Disks.Files->Remove("/races/EV1.dx1"), FileCode::Ok);
+      }
       return unmerged;
     };
     const auto paid = owing();
@@ -116,7 +118,9 @@ TEST(MergeOwed, APaymentStoppedAnywhereAndMadeAgainGivesTheSameFiles) {
       stopped->Disks.Files->Inject(fault);
       const bool raised = Raised([&] { stopped->Pay(); }).has_value();
       // A payment that goes through has paid in full, whatever it met on the way.
-      if (!raised) EXPECT_EQ(stopped->Disks.Files->AllFiles(), wanted) << fault.After << " " << indexLost;
+      if (!raised) {
+        EXPECT_EQ(stopped->Disks.Files->AllFiles(), wanted) << fault.After << " " << indexLost;
+      }
       stopped->Disks.Files->Stop(Crash::PowerCut);
       EXPECT_THAT(stopped->FinalOf(1), testing::AnyOf("20:01", "21:05")) << fault.After;
       stopped->Pay();
