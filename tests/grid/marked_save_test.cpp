@@ -22,6 +22,7 @@ struct SaveCase {
   const char* What;
   lapwell::Event Event = RoadRace();
   TimeFileId File;
+  int BibColumn = 1;                          // Whose bibs the file holds. Each entrant has its bib in every column.
   std::string Opening = std::string(kTimes);  // Into the grid of that file.
   std::string Heading = "Repeat Time";        // Which the grid then shows.
   std::string Before = "  20";                // The time group of bib 1 as saved, as typed.
@@ -49,6 +50,12 @@ const SaveCase kSaves[] = {
      .File = {TimeFileKind::Regular, 2},
      .Opening = "<Down><Enter><Enter><Enter>",
      .Heading = "FINAL LEG"},
+    {.What = "a relay's second leg with bibs of its own",
+     .Event = MakeEvent({.NumLegs = 2, .BlanksCode = {.Bib = true}}),
+     .File = {TimeFileKind::Regular, 2},
+     .BibColumn = 2,
+     .Opening = "<Down><Enter><Down><Enter><Enter><Enter>",
+     .Heading = "bib: LAST   Enter times from: FINAL LEG"},
     {.What = "leaving with Esc and YES", .Saving = "<Esc><Enter>"},
     {.What = "a hang-up", .Saving = ""},
 };
@@ -60,21 +67,23 @@ struct Race {
     EntryFile entries = ReadEntryFile(Grid.Disks(), "RACE", layout.TotalWidth());
     for (const int bib : {1, 2}) {
       std::string record(entries.Record({bib + 1}));
-      SetField(record, layout.Nth(ColumnKind::Bib, 1), FitRight(bib, kBibWidth));
+      for (int column = 1; layout.Find(ColumnKind::Bib, column); ++column) {
+        SetField(record, layout.Nth(ColumnKind::Bib, column), FitRight(bib, kBibWidth));
+      }
       RecPut(entries.Records, bib + 1, record);
     }
     EXPECT_EQ(WriteEntryFile(Grid.Disks(), "RACE", entries), FileCode::Ok);
-    if (Save.Event.Settings.IntervalStart) Merge({TimeFileKind::Regular, 2}, "  30", "  30");
-    Merge(Save.File, Save.Before, Save.Second);
+    if (Save.Event.Settings.IntervalStart) Merge({TimeFileKind::Regular, 2}, 1, "  30", "  30");
+    Merge(Save.File, Save.BibColumn, Save.Before, Save.Second);
   }
 
-  void Merge(TimeFileId id, const std::string& first, const std::string& second) {
-    EXPECT_FALSE(RebuildBibIndex(Grid.Disks(), "RACE", Save.Event.Layout, 1).Failed());
+  void Merge(TimeFileId id, int bibColumn, const std::string& first, const std::string& second) {
+    EXPECT_FALSE(RebuildBibIndex(Grid.Disks(), "RACE", Save.Event.Layout, bibColumn).Failed());
     IndexBlock index;
-    EXPECT_EQ(OpenBibIndex(index, Grid.Disks(), "RACE", 1), IndexStatus::Ok);
+    EXPECT_EQ(OpenBibIndex(index, Grid.Disks(), "RACE", bibColumn), IndexStatus::Ok);
     const bool places = id.Kind == TimeFileKind::AutoPlacing;
     SaveTimes(Grid.Disks(), "RACE", Save.Event, index, id,
-              {1, {{places ? "   1" : "", "   1", first}, {places ? "   2" : "", "   2", second}}});
+              {bibColumn, {{places ? "   1" : "", "   1", first}, {places ? "   2" : "", "   2", second}}});
     EXPECT_EQ(IndexClose(index), IndexStatus::Ok);
   }
 
