@@ -126,6 +126,16 @@ bool SaveTypedTimes(Editor& editor) {
   return true;
 }
 
+// Rows saved as they stand owe the entrants nothing more. A file that cannot be read is no reason to keep them back.
+bool SavedAsTheyStand(const Disks& disks, std::string_view fileName, TimeFileId id, const TimeFile& times) {
+  try {
+    const std::optional<TimeFile> saved = ReadTimeFile(disks, fileName, id);
+    return saved ? *saved == times : times.Rows.empty();
+  } catch (const Failure&) {
+    return false;
+  }
+}
+
 }  // namespace
 
 std::optional<Editor> LoadGrid(Program& program, Habits& habits, const Event& event, const GridChoice& choice) {
@@ -161,6 +171,7 @@ void KeepTypedTimes(Editor& editor) {
     if (at == times.Rows.size()) times.Rows.emplace_back();
     times.Rows[at] = UnpackTimeRow(text, kind);
   }
+  if (SavedAsTheyStand(editor.Program.Disks, sheet.FileName, sheet.Choice.TimeFile(), times)) return;
   WriteTypedTimes(editor.Program.Disks, sheet.FileName, sheet.Choice.TimeFile(), times);
 }
 

@@ -99,6 +99,15 @@ TEST(GridSaving, AHangUpKeepsEveryTimeTypedInTheTimeFile) {
   }
 }
 
+TEST(GridSaving, AHangUpAfterASaveWritesNothing) {
+  GridDesk desk(3);
+  desk.Open(kTimes);
+  desk.Type("1<Enter><Enter>2130<Enter><F7>");
+  const auto saved = desk.Files().AllFiles();
+  desk.HangUp();
+  EXPECT_EQ(desk.Files().AllFiles(), saved);
+}
+
 TEST(GridSaving, AHangUpThatCannotWriteLeavesTheTimesOfTheLastSave) {
   ForEachFileFault([](const FileFault& fault) {
     GridDesk desk(3);
