@@ -4,6 +4,7 @@
 
 #include "event/data_files.h"
 #include "event/event_file.h"
+#include "event/merge_owed.h"
 #include "event/times_owed.h"
 #include "toolkit/storage/name_marks.h"
 
@@ -19,9 +20,15 @@ struct OwedMark {
   void (*Pay)(const Disks& disks, std::string_view fileName, const Event& event);
 };
 
+// The cards' mark first. No program saves a time file before it has paid that mark, so a time that it still owes was
+// saved after any time file still owed; paid first, it reaches the rows, and the merge then gives it back to its
+// entrant. A merge paid first would give the entrant the rows' older time instead, and the card's would be lost for
+// good.
 constexpr OwedMark kOwedMarks[] = {
     {kTimesOwedEnd, [](const Disks& disks, std::string_view fileName) { std::ignore = ReadTimesOwed(disks, fileName); },
      PayTimesOwed},
+    {kMergeOwedEnd, [](const Disks& disks, std::string_view fileName) { std::ignore = ReadMergeOwed(disks, fileName); },
+     PayMergeOwed},
 };
 
 // Bytes that are no mark, or a name that is no file: a folder, a pipe, one that may not be read.

@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "event/merge_owed.h"
 #include "event/time_columns.h"
 #include "toolkit/failure.h"
 #include "toolkit/text.h"
@@ -53,6 +54,7 @@ TimesOwed GoneRows(const Disks& disks, std::string_view fileName, TimeFileId id,
 }  // namespace
 
 void WriteTypedTimes(const Disks& disks, std::string_view fileName, TimeFileId id, const TimeFile& times) {
+  if (!times.Rows.empty()) OweMerge(disks, fileName, id);
   OweTimes(disks, fileName, GoneRows(disks, fileName, id, times));
   WriteTimeFile(disks, fileName, id, times);
 }
@@ -67,6 +69,7 @@ NotFoundList SaveTimes(const Disks& disks, std::string_view fileName, const Even
     if (entries.HasEntrant(kFirstEntrant)) Check(WriteEntryFile(disks, fileName, std::move(entries)));
   }
   PayTimesOwed(disks, fileName, event);
+  EndMerge(disks, fileName, event, id);
   return notFound;
 }
 

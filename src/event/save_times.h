@@ -18,13 +18,15 @@ using NotFoundList = std::string;
 NotFoundList MergeTimes(EntryFile& entries, const Event& event, const TimeFile& times, int timeNumber,
                         const Progress& progress = {});
 
-// Writes the time file, all or nothing. Each bib that had a row in the file as it stood and has none now is first
-// marked with the time of its last row, which its entrant then loses at the next payment of what is owed. A failed file
-// call raises 200 + its code.
+// Writes the time file, all or nothing. Its rows are first marked as owed to the entrants, who get them at the next
+// merge, whether a save's or the payment of the next program that opens the event. Each bib that had a row in the file
+// as it stood and has none now is marked too, with the time of its last row, which its entrant then loses. A failed
+// file call raises 200 + its code.
 void WriteTypedTimes(const Disks& disks, std::string_view fileName, TimeFileId id, const TimeFile& times);
 
-// Writes the time file as WriteTypedTimes does and then merges it into the entry file, all or nothing, and pays what is
-// owed. What was typed is thus safe even when the merge fails, and the next save completes it. A failed file call
+// Writes the time file as WriteTypedTimes does and then merges it into the entry file, all or nothing, pays what is
+// owed, and removes the marks; a look-up that failed leaves the mark of the merge. What was typed is thus safe even
+// when the merge fails, and the next save, or the next program that opens the event, completes it. A failed file call
 // raises 200 + its code.
 NotFoundList SaveTimes(const Disks& disks, std::string_view fileName, const Event& event, TimeFileId id,
                        const TimeFile& times, const Progress& progress = {});

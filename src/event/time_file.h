@@ -20,6 +20,7 @@ enum class TimeFileKind {
 struct TimeFileId {
   TimeFileKind Kind = TimeFileKind::Regular;
   int TimeNumber = 1;  // Which time group, counted from 1; the start time of an interval start is the first.
+  bool operator==(const TimeFileId&) const = default;
 };
 
 std::string TimeFileName(std::string_view fileName, TimeFileId id);

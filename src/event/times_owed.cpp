@@ -107,12 +107,36 @@ struct GroupFiles {
   std::optional<TimeFile> AutoPlacing;
 };
 
-bool HasRowOf(const GroupFiles& files, int bibColumn, Bib bib) {
+// The time of the bib's last row in the group's time files, the regular file's where both have one.
+std::optional<std::string> LastTimeOf(const GroupFiles& files, int bibColumn, Bib bib) {
   for (const std::optional<TimeFile>* times : {&files.Regular, &files.AutoPlacing}) {
     if (!*times || (*times)->BibColumn != bibColumn) continue;
-    if (std::ranges::any_of((*times)->Rows, [&](const TimeRow& row) { return row.Bib() == bib; })) return true;
+    const std::vector<TimeRow>& rows = (*times)->Rows;
+    const auto last = std::find_if(rows.rbegin(), rows.rend(), [&](const TimeRow& row) { return row.Bib() == bib; });
+    if (last != rows.rend()) return last->Time;
   }
-  return false;
+  return std::nullopt;
+}
+
+bool HasBibColumn(const Event& event, int bibColumn) {
+  return event.Layout.Find(ColumnKind::Bib, bibColumn).has_value();
+}
+
+// A column or a time group that the event lacks can only come of damage, which a payment must not pass over and then
+// remove the mark: the card and the time file would disagree for good.
+void RefuseColumnsTheEventLacks(const Event& event, const TimesOwed& owed, const std::vector<GroupFiles>& groups) {
+  const int timeGroups = event.Settings.TimeGroups();
+  for (const SavedTime& time : owed.Saved) {
+    if (time.TimeNumber > timeGroups) Raise(kErrFileCorrupt);
+  }
+  for (const GoneRow& row : owed.Gone) {
+    if (row.TimeNumber > timeGroups || !HasBibColumn(event, row.BibColumn)) Raise(kErrFileCorrupt);
+  }
+  for (const GroupFiles& files : groups) {
+    for (const std::optional<TimeFile>* times : {&files.Regular, &files.AutoPlacing}) {
+      if (*times && !HasBibColumn(event, (*times)->BibColumn)) Raise(kErrFileCorrupt);
+    }
+  }
 }
 
 // The rows of each bib that a save gave a time take the time that its entrant holds, unless it holds another by now:
@@ -149,27 +173,26 @@ void RowsTakeSavedTimes(const Disks& disks, std::string_view fileName, const Eve
   }
 }
 
+// An entrant who still holds the time of a bib's gone rows takes that of the bib's last row left in the group, or loses
+// it where none is left: its time is always that of a row, or of a card saved since.
 void TakeAwayGoneTimes(const Event& event, Entrants& entrants, int timeNumber, const GroupFiles& files,
                        const std::vector<GoneRow>& gone) {
   const Column group = TimeGroupColumn(event.Layout, timeNumber);
   for (const GoneRow& row : gone) {
-    if (row.TimeNumber != timeNumber || HasRowOf(files, row.BibColumn, row.Bib)) continue;
+    if (row.TimeNumber != timeNumber) continue;
     std::string* entrant = entrants.Find(row.BibColumn, row.Bib);
     if (entrant == nullptr) continue;
+    const std::optional<std::string> left = LastTimeOf(files, row.BibColumn, row.Bib);
     const Hundredths given = TimeGroupValue(row.Time);
-    if (!given.IsPositive() || TimeGroupValue(FieldOf(*entrant, group)) != given) continue;
-    SetField(*entrant, group, "");
+    if ((!left && !given.IsPositive()) || TimeGroupValue(FieldOf(*entrant, group)) != given) continue;
+    SetField(*entrant, group, left.value_or(""));
     RebuildRecord(*entrant, event);
   }
 }
 
 }  // namespace
 
-std::string TimesOwedName(std::string_view fileName) {
-  const std::string_view name = LastName(fileName);
-  return std::string(fileName.substr(0, fileName.size() - name.size())) + "." + std::string(name) +
-         std::string(kTimesOwedEnd);
-}
+std::string TimesOwedName(std::string_view fileName) { return MarkBesideName(fileName, kTimesOwedEnd); }
 
 std::optional<TimesOwed> ReadTimesOwed(const Disks& disks, std::string_view fileName) {
   FileResult<std::string> bytes = ReadMarkBeside(disks, fileName, kTimesOwedEnd);
@@ -203,10 +226,15 @@ void PayTimesOwed(const Disks& disks, std::string_view fileName, const Event& ev
   if (!owed) return;
   // Without entrants nothing was given, and there is nobody to take a time from.
   if (Check(FileExists(disks, fileName))) {
+    std::vector<GroupFiles> groups;
+    for (int timeNumber = 1; timeNumber <= event.Settings.TimeGroups(); ++timeNumber) {
+      groups.push_back({ReadTimeFile(disks, fileName, {TimeFileKind::Regular, timeNumber}),
+                        ReadTimeFile(disks, fileName, {TimeFileKind::AutoPlacing, timeNumber})});
+    }
+    RefuseColumnsTheEventLacks(event, *owed, groups);
     Entrants entrants(ReadEntryFile(disks, fileName, event.Layout.TotalWidth()), event);
     for (int timeNumber = 1; timeNumber <= event.Settings.TimeGroups(); ++timeNumber) {
-      GroupFiles files{ReadTimeFile(disks, fileName, {TimeFileKind::Regular, timeNumber}),
-                       ReadTimeFile(disks, fileName, {TimeFileKind::AutoPlacing, timeNumber})};
+      GroupFiles& files = groups[timeNumber - 1];
       RowsTakeSavedTimes(disks, fileName, event, entrants, timeNumber, TimeFileKind::Regular, files.Regular,
                          owed->Saved);
       RowsTakeSavedTimes(disks, fileName, event, entrants, timeNumber, TimeFileKind::AutoPlacing, files.AutoPlacing,

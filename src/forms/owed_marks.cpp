@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "event/merge_owed.h"
 #include "event/open_event.h"
 #include "event/times_owed.h"
 #include "forms/file_names.h"
@@ -28,6 +29,8 @@ constexpr std::size_t kLineRoom = 36;
 constexpr MarkWords kMarkWords[] = {
     {kTimesOwedEnd, "It notes times saved on cards that the time files still lack.",
      "times saved on cards before may not have reached the time files."},
+    {kMergeOwedEnd, "It notes time files whose times the entrants still lack.",
+     "times typed before may not have reached their entrants."},
 };
 
 // For a kind of mark that has no row of its own.

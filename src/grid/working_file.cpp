@@ -1,5 +1,6 @@
 #include "grid/working_file.h"
 
+#include "event/merge_owed.h"
 #include "event/save_times.h"
 #include "event/time_text.h"
 #include "forms/columns.h"
@@ -107,6 +108,7 @@ bool SaveTypedTimes(Editor& editor) {
   if (!times.Rows.empty() && !Check(FileExists(program.Disks, sheet.FileName))) {
     // Nobody can be given a time yet, and nothing typed may be held up by that.
     WriteTypedTimes(program.Disks, sheet.FileName, id, times);
+    EndMerge(program.Disks, sheet.FileName, sheet.Event, id);
     TimesKeptBox(program.Reporter);
     return true;
   }
@@ -121,6 +123,16 @@ bool SaveTypedTimes(Editor& editor) {
   // The cursor stays where it is: the next time typed must not land on the winner's row.
   if (!notFound.empty()) ShowNotFoundList(program, notFound);
   return true;
+}
+
+// Rows saved as they stand owe the entrants nothing more. A file that cannot be read is no reason to keep them back.
+bool SavedAsTheyStand(const Disks& disks, std::string_view fileName, TimeFileId id, const TimeFile& times) {
+  try {
+    const std::optional<TimeFile> saved = ReadTimeFile(disks, fileName, id);
+    return saved ? *saved == times : times.Rows.empty();
+  } catch (const Failure&) {
+    return false;
+  }
 }
 
 }  // namespace
@@ -158,6 +170,7 @@ void KeepTypedTimes(Editor& editor) {
     if (at == times.Rows.size()) times.Rows.emplace_back();
     times.Rows[at] = UnpackTimeRow(text, kind);
   }
+  if (SavedAsTheyStand(editor.Program.Disks, sheet.FileName, sheet.Choice.TimeFile(), times)) return;
   WriteTypedTimes(editor.Program.Disks, sheet.FileName, sheet.Choice.TimeFile(), times);
 }
 

@@ -20,8 +20,9 @@ bool FitsTimeFile(Program& program, const Event& event, const GridChoice& choice
 bool SaveGrid(Editor& editor);
 
 // Writes the times typed so far to their time file, as the first step of a save does, with the cell being typed if it
-// could be left as it stands. The entrants get them at the next save. Nothing for entrants, whose pages are written as
-// they are turned. A failed file call raises 200 + its code.
+// could be left as it stands. The entrants are owed them, and get them from the next program that opens the event.
+// Nothing where the file holds them already, and nothing for entrants, whose pages are written as they are turned. A
+// failed file call raises 200 + its code.
 void KeepTypedTimes(Editor& editor);
 
 // Asks which bib column, where the event has several, and makes its index anew. Times go on being looked up in the

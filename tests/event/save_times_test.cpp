@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "event/merge_owed.h"
 #include "event/time_columns.h"
 #include "kit/memory_files.h"
 #include "kit/raised.h"
@@ -114,6 +115,16 @@ TEST(SaveTimes, AFailureAnywhereIsReportedAndLosesNoEarlierSave) {
       return relay.Disks.Files->FaultStruck();
     });
   }
+}
+
+// The entrants are found by the entry file itself, so an index that cannot be read keeps no row from its entrant, and
+// the save ends with nothing owed.
+TEST(SaveTimes, AnIndexThatCannotBeReadKeepsNoRowFromItsEntrant) {
+  Relay relay;
+  relay.Disks.Files->Inject({.Only = FileCall::Read, .PathEnd = ".dx1", .Lasting = true});
+  EXPECT_EQ(relay.Save({1, {{"", "   3", "  21     "}}}), "");
+  EXPECT_EQ(relay.FinalTimes(), (Times{0, 0, 126000}));
+  EXPECT_FALSE(MergeOwedLeft(relay.Disks, "EV1"));
 }
 
 TEST(TimeFile, AShortOneIsNewARemainderIsIgnoredAndAnOverlongOneIsRefused) {

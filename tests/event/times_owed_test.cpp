@@ -283,6 +283,15 @@ TEST(OwedTimes, ABibThatATimeSaveLeavesWithoutRowsLosesTheTimeTheyGave) {
       {"a bib corrected", {{grid::kTimes, correct}, {grid::kAutoPlacing, correct}}, "", "20:01"},
       {"a row deleted", {{grid::kTimes, "<F6>"}, {grid::kAutoPlacing, "<F6>"}}, "", ""},
       {"a row deleted in one file, kept in the other", {{grid::kAutoPlacing, "<F6>"}}, "20:01", ""},
+      // The row left holds another time, and the deleted one's file was merged last.
+      {"a regular row left with another time",
+       {{grid::kTimes, "<Tab><Tab>19"}, {grid::kAutoPlacing, ""}, {grid::kAutoPlacing, "<F6>"}},
+       "19:01",
+       ""},
+      {"an auto placing row left with another time",
+       {{grid::kAutoPlacing, "<Tab><Tab>19"}, {grid::kTimes, ""}, {grid::kTimes, "<F6>"}},
+       "19:01",
+       ""},
   };
   for (const auto& [what, saves, three, five] : cases) {
     Finish finish;
@@ -470,6 +479,42 @@ TEST(OwedTimes, ATimeFileThatRefusesThePaymentIsNamedAsTheOneThatSavedTimesWaitF
     EXPECT_THAT(finish.Now->Text(), HasSubstr("EV1.TM1")) << what;
     EXPECT_TRUE(TimesOwedLeft(finish.Now->Disks(), "EV1")) << what;
   }
+}
+
+// A time file whose header names no bib column of the event, or a mark that names a column or a time group that the
+// event lacks, is damage: the payment refuses it, and the mark stays for the operator to see to.
+TEST(OwedTimes, ColumnsThatTheEventLacksAreRefusedAndTheMarkStays) {
+  const TimesOwed card{.Saved = {{1, {Bib{1}}, "  1850   "}}};
+  const struct {
+    const char* What;
+    std::string Header;  // Of the regular time file.
+    TimesOwed Owed;
+  } cases[] = {
+      {"a time file naming no bib column", std::string(13, ' '), card},
+      {"a time file naming a second bib column", FitLeft(" 2", 13), card},
+      {"a gone row of a second bib column", FitLeft(" 1", 13), {.Gone = {{1, 2, Bib{1}, "  2105"}}}},
+      {"a saved time of a second time group", FitLeft(" 1", 13), {.Saved = {{2, {Bib{1}}, "  1850   "}}}},
+      {"a gone row of a second time group", FitLeft(" 1", 13), {.Gone = {{2, 1, Bib{1}, "  2105"}}}},
+  };
+  for (const auto& [what, header, owed] : cases) {
+    Finish finish;
+    std::string times = finish.Now->Files().Get("/races/EV1.TM1").value();
+    times.replace(0, 13, header);
+    finish.Now->Files().Put("/races/EV1.TM1", times);
+    OweTimes(finish.Now->Disks(), "EV1", owed);
+    const auto before = finish.Now->Files().AllFiles();
+    EXPECT_EQ(Raised([&] { PayTimesOwed(finish.Now->Disks(), "EV1", finish.Event); }), kErrFileCorrupt) << what;
+    EXPECT_EQ(finish.Now->Files().AllFiles(), before) << what;
+  }
+
+  // Through the screens: the card is saved, the box says why its times wait, and the mark stays.
+  Finish finish;
+  finish.Now->Files().Put("/races/EV1.TM1", std::string(13, ' ') + "   1  2105   ");
+  const std::string box = finish.Card(kFindFirst + kClearTime + "<Shift+Tab>1850<F7>");
+  EXPECT_THAT(box, HasSubstr("Main Data File or another LAPWELL"));
+  EXPECT_THAT(box, HasSubstr("The cards are saved"));
+  EXPECT_EQ(finish.FinalOf(1), "18:50");
+  EXPECT_TRUE(TimesOwedLeft(finish.Now->Disks(), "EV1"));
 }
 
 TEST(OwedTimes, TheMarkIsWrittenAsDocumentedAndAddedTo) {

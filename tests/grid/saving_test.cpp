@@ -2,6 +2,7 @@
 
 #include <csignal>
 
+#include "event/merge_owed.h"
 #include "event/time_columns.h"
 #include "event/time_file.h"
 #include "grid/grid_desk.h"
@@ -93,8 +94,18 @@ TEST(GridSaving, AHangUpKeepsEveryTimeTypedInTheTimeFile) {
     desk.HangUp();
     EXPECT_TRUE(desk.Ended());
     EXPECT_THAT(desk.File(one.Extension), testing::EndsWith(one.Kept)) << one.Typing;
-    EXPECT_EQ(desk.FinalTimeOf(2), "") << "merged only at the next save";
+    EXPECT_EQ(desk.FinalTimeOf(2), "") << "merged by the next program that opens the event";
+    EXPECT_TRUE(MergeOwedLeft(desk.Disks(), "RACE")) << one.Typing;
   }
+}
+
+TEST(GridSaving, AHangUpAfterASaveWritesNothing) {
+  GridDesk desk(3);
+  desk.Open(kTimes);
+  desk.Type("1<Enter><Enter>2130<Enter><F7>");
+  const auto saved = desk.Files().AllFiles();
+  desk.HangUp();
+  EXPECT_EQ(desk.Files().AllFiles(), saved);
 }
 
 TEST(GridSaving, AHangUpThatCannotWriteLeavesTheTimesOfTheLastSave) {
