@@ -46,10 +46,12 @@ std::optional<ColumnLayout> DescribedLayout(const Disks& disks, std::string_view
   return std::nullopt;
 }
 
-// The bib indexes of the entrants in `entrants`, and then the entrants, in the order in which they are set aside.
+// The files made from the entrants in `entrants`, their placed list and their bib indexes, and then the entrants, in
+// the order in which they are set aside. The placed list names their records, which new entrants would take over.
 std::vector<std::string> EntrantFiles(std::string_view entrants) {
   std::vector<std::string> names;
-  names.reserve(kMaxTimeGroups + 1);
+  names.reserve(kMaxTimeGroups + 2);
+  names.push_back(SortFileName(entrants));
   for (int group = 1; group <= kMaxTimeGroups; ++group) names.push_back(BibIndexName(entrants, group));
   names.emplace_back(entrants);
   return names;

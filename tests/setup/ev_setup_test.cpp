@@ -787,6 +787,7 @@ TEST(EvSetup, ChangedColumnsSetTheStoredEntrantsAside) {
     SetupDesk desk;
     PutEvent(desk.Disks(), "EV", event, ManyEntrants(event.Layout, 8));
     desk.Files().Put("/races/EV.TM1", "times");
+    desk.Files().Put("/races/EV.sor", "placed");  // Records of the entrants that go.
     desk.Files().Put("/races/EV.E1.dx1", "another's");  // That name is taken.
     const std::map<HostPath, std::string> before = desk.Files().AllFiles();
     desk.Open();
@@ -798,6 +799,8 @@ TEST(EvSetup, ChangedColumnsSetTheStoredEntrantsAside) {
     EXPECT_FALSE(files.contains("/races/EV.dx1"));
     EXPECT_EQ(files["/races/EV.E2"], before.at("/races/EV"));
     EXPECT_EQ(files["/races/EV.E2.dx1"], before.at("/races/EV.dx1"));
+    EXPECT_FALSE(files.contains("/races/EV.sor"));
+    EXPECT_EQ(files["/races/EV.E2.sor"], "placed");
     EXPECT_EQ(files["/races/EV.TM1"], "times");
     EXPECT_EQ(files["/races/EV.E1.dx1"], "another's");
     EXPECT_NE(files["/races/EV.PRE"], before.at("/races/EV.PRE"));
