@@ -787,7 +787,7 @@ TEST(EvSetup, ChangedColumnsSetTheStoredEntrantsAside) {
     SetupDesk desk;
     PutEvent(desk.Disks(), "EV", event, ManyEntrants(event.Layout, 8));
     desk.Files().Put("/races/EV.TM1", "times");
-    desk.Files().Put("/races/EV.sor", "placed");  // Records of the entrants that go.
+    desk.Files().Put("/races/EV.sor", "placed");        // Records of the entrants that go.
     desk.Files().Put("/races/EV.E1.dx1", "another's");  // That name is taken.
     const std::map<HostPath, std::string> before = desk.Files().AllFiles();
     desk.Open();
