@@ -43,9 +43,7 @@ void SaveAllTimes(benchmark::State& state) {
     times.Rows.push_back({"", FitRight(bib, 4), "  " + FitRight(15 + bib / 60, 2) + FitRight(bib % 60, 2) + ".25"});
   }
   const auto save = [&] {
-    IndexBlock index;  // Opened afresh, so that its pages are read as part of the save.
-    if (OpenBibIndex(index, full.Disks, "EV1", 1) != IndexStatus::Ok) throw std::runtime_error("no index");
-    if (!SaveTimes(full.Disks, "EV1", full.Event, index, {}, times).empty()) throw std::runtime_error("bibs not found");
+    if (!SaveTimes(full.Disks, "EV1", full.Event, {}, times).empty()) throw std::runtime_error("bibs not found");
   };
   save();
   const std::string timeBytes = full.Folder.Get("EV1.TM1");
