@@ -13,14 +13,16 @@
 
 namespace lapwell {
 
-// Holds the event for `use`, reads its description, and pays what is owed. A program that only reads takes the event
-// alone while it pays, and then holds it for reading again. Raises kErrEventInUse while another window has it, the
-// reader's numbers for a description that cannot be read (`damaged`, where it is given, for one whose bytes are
-// wrong), and the number of a payment that fails; the marks then stay for the next program.
+// Holds the event for `use`, reads its description, and pays what is owed: it finishes a permanent sort that was cut
+// short, makes anew an index that is owed, and brings the times and the entrants in step, in that order. A program
+// that only reads takes the event alone while it pays, and then holds it for reading again. Raises kErrEventInUse while
+// another window has it, the reader's numbers for a description that cannot be read (`damaged`, where it is given, for
+// one whose bytes are wrong), and the number of a payment that fails; the marks then stay for the next program.
 Event OpenEvent(EventHold& hold, const Disks& disks, std::string_view fileName, EventUse use,
                 std::optional<ErrorNumber> damaged = std::nullopt);
 
-// Whether a mark beside the event says that something is owed. A failed file call raises 200 + its code.
+// Whether a mark beside the event, or a permanent sort's work file, says that something is owed. A failed file call
+// raises 200 + its code.
 bool OwesAnything(const Disks& disks, std::string_view fileName);
 
 // The payment alone, for a program that holds the event already and has its description, as OpenEvent pays.

@@ -12,7 +12,7 @@
 #include "toolkit/failure.h"
 #include "toolkit/storage/file_search.h"
 #include "toolkit/storage/item_file.h"
-#include "toolkit/storage/paths.h"
+#include "toolkit/storage/name_marks.h"
 #include "toolkit/text.h"
 
 namespace lapwell {
@@ -159,11 +159,7 @@ void TakeAwayGoneTimes(const Event& event, Entrants& entrants, int timeNumber, c
 
 }  // namespace
 
-std::string TimesOwedName(std::string_view fileName) {
-  const std::string_view name = LastName(fileName);
-  return std::string(fileName.substr(0, fileName.size() - name.size())) + "." + std::string(name) +
-         std::string(kTimesOwedEnd);
-}
+std::string TimesOwedName(std::string_view fileName) { return MarkNameBeside(fileName, kTimesOwedEnd); }
 
 std::optional<TimesOwed> ReadTimesOwed(const Disks& disks, std::string_view fileName) {
   FileResult<std::string> bytes = ReadMarkBeside(disks, fileName, kTimesOwedEnd);
@@ -213,18 +209,6 @@ void PayTimesOwed(const Disks& disks, std::string_view fileName, const Event& ev
     entrants.Save(disks, fileName);
   }
   Check(KillMarkBeside(disks, fileName, kTimesOwedEnd));
-}
-
-void PayTimesOwedToRead(EventHold& hold, const Disks& disks, std::string_view fileName, const Event& event) {
-  if (!TimesOwedLeft(disks, fileName)) return;
-  HoldEvent(hold, disks, fileName, EventUse::Change);
-  try {
-    PayTimesOwed(disks, fileName, event);
-  } catch (const Failure&) {
-    HoldEvent(hold, disks, fileName, EventUse::Read);
-    throw;
-  }
-  HoldEvent(hold, disks, fileName, EventUse::Read);
 }
 
 }  // namespace lapwell

@@ -12,7 +12,6 @@
 #include <string_view>
 #include <vector>
 
-#include "event/event_hold.h"
 #include "event/layout.h"
 #include "event/numbers.h"
 #include "platform/drives.h"
@@ -66,10 +65,5 @@ void OweTimes(const Disks& disks, std::string_view fileName, const TimesOwed& mo
 // mark. Paying twice, or again after a stop half-way, gives the same files. A failed file call raises 200 + its code,
 // and the mark stays.
 void PayTimesOwed(const Disks& disks, std::string_view fileName, const Event& event);
-
-// For a program that only reads the event, with `hold` on it for reading: pays what is owed while holding the event
-// alone, then holds it for reading again. Raises kErrEventInUse while another window has the event, which must not be
-// read half-made meanwhile.
-void PayTimesOwedToRead(EventHold& hold, const Disks& disks, std::string_view fileName, const Event& event);
 
 }  // namespace lapwell

@@ -69,6 +69,11 @@ FileResult<MarkAt> LocateMark(const Disks& disks, std::string_view name, std::st
 
 }  // namespace
 
+std::string MarkNameBeside(std::string_view name, std::string_view end) {
+  const std::string_view last = LastName(name);
+  return std::string(name.substr(0, name.size() - last.size())).append(".").append(last).append(end);
+}
+
 FileResult<std::string> ReadMarkBeside(const Disks& disks, std::string_view name, std::string_view end) {
   const FileResult<MarkAt> mark = LocateMark(disks, name, end);
   if (mark.Failed()) return {mark.Code};

@@ -36,4 +36,7 @@ inline bool IsHoldMark(std::string_view path) {
 FileResult<std::string> ReadMarkBeside(const Disks& disks, std::string_view name, std::string_view end);
 FileCode WriteMarkBeside(const Disks& disks, std::string_view name, std::string_view end, std::string_view bytes);
 FileCode KillMarkBeside(const Disks& disks, std::string_view name, std::string_view end);
+
+// The mark's name as a path beside `name`, spelt as `name` is: for deleting it with the name's other files.
+std::string MarkNameBeside(std::string_view name, std::string_view end);
 }  // namespace lapwell
