@@ -211,6 +211,7 @@ TEST(EvSetup, ANewEventInPlaceOfAnOldOneErasesTheOldEntrantsAndTimes) {
       desk.Files().Put("/races/EV" + std::string(extension), "old");
     }
     desk.Files().Put("/races/.EV.owed", "0,0\r\n");  // What a stopped save of the old event's times left.
+    desk.Files().Put("/races/.EV.index", "1\r\n");   // And of its entrants.
     const std::map<HostPath, std::string> before = desk.Files().AllFiles();
     desk.Run();
     desk.Type(keys);
