@@ -65,16 +65,12 @@ bool PermanentSortCutShort(const Disks& disks, std::string_view fileName) {
                              [&](SortWork work) { return Exists(disks, fileName, work); });
 }
 
-bool FinishPermanentSort(const Disks& disks, std::string_view fileName, const ColumnLayout& layout) {
-  const bool renumbered =
-      Exists(disks, fileName, SortWork::NewSortFile) || Exists(disks, fileName, SortWork::OldSortFile);
+void FinishPermanentSort(const Disks& disks, std::string_view fileName, const ColumnLayout& layout) {
   if (Exists(disks, fileName, SortWork::NewEntries)) {
     Undo(disks, fileName);
-    return false;
+  } else if (Exists(disks, fileName, SortWork::NewSortFile) || Exists(disks, fileName, SortWork::OldSortFile)) {
+    Complete(disks, fileName, layout);
   }
-  if (!renumbered) return false;
-  Complete(disks, fileName, layout);
-  return true;
 }
 
 }  // namespace lapwell

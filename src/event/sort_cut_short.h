@@ -17,9 +17,9 @@ namespace lapwell {
 bool PermanentSortCutShort(const Disks& disks, std::string_view fileName);
 
 // When the new entry file has taken the old one's place, the renumbered sort file takes the old one's (unless placing
-// has written a newer one meanwhile), and every bib index is deleted under the mark that the index is owed; true then.
-// Otherwise the event is as it was before that sort. Nothing is done, and false returned, for an event without such
+// has written a newer one meanwhile), and every bib index is deleted under the mark that the index is owed, which
+// PayIndexOwed then pays. Otherwise the event is as it was before that sort. Nothing is done for an event without such
 // files. Raises 200 + the code of a failed file call; it can then be called again.
-bool FinishPermanentSort(const Disks& disks, std::string_view fileName, const ColumnLayout& layout);
+void FinishPermanentSort(const Disks& disks, std::string_view fileName, const ColumnLayout& layout);
 
 }  // namespace lapwell

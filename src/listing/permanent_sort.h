@@ -20,7 +20,8 @@ namespace lapwell::listing {
 // removes the mark that it is owed.
 //
 // A full disk raises kErrDiskFull, any other failed file call 200 + its code, and an entry file that ends inside a
-// record or before its count kErrFileCorrupt; the event's files are then as they were, and no work file is left.
+// record or before its count kErrFileCorrupt; the event's files are then as they were, but for the mark that the
+// index is owed, and no work file is left.
 // Wherever the machine stops, the entry file is the old one or the new one, complete, no sort file leads to a wrong
 // entrant, and FinishPermanentSort and the index's mark put the rest in step.
 void WriteSortedFile(const Disks& disks, std::string_view fileName, const ColumnLayout& layout, const EntryList& sorted,
