@@ -116,7 +116,7 @@ RebuildResult RebuildBibIndex(const Disks& disks, std::string_view fileName, con
   // Another program may make the same index from the same entries meanwhile; either one's will do.
   const FileCode replaced = ReplaceFile(disks, BibIndexName(fileName, bibColumn), image.Bytes, Rivals::Allowed);
   RaiseIfWriteProtected(replaced);
-  if (replaced != FileCode::Ok) return {.Status = IndexStatus::CannotCreate};
+  if (replaced != FileCode::Ok) return {.Status = IndexStatus::CannotCreate, .Replaced = replaced};
   return {.NoEntries = entries.EntryCount < kHeaderRecord};
 }
 

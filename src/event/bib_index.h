@@ -81,6 +81,7 @@ bool IndexMatches(IndexBlock& index, const EntryFile& entries, const Column& col
 struct [[nodiscard]] RebuildResult {
   bool NoEntries = false;  // The entry file has no header, or a blank one. The index is then empty.
   IndexStatus Status = IndexStatus::Ok;
+  FileCode Replaced = FileCode::Ok;  // The call that failed to put the new index in place, for CannotCreate.
 
   bool Failed() const { return NoEntries || Status != IndexStatus::Ok; }
 };

@@ -3,6 +3,7 @@
 #include "event/bib_index.h"
 #include "event/entry_file.h"
 #include "event/event_file.h"
+#include "event/index_owed.h"
 #include "event/merge_owed.h"
 #include "event/time_file.h"
 #include "event/times_owed.h"
@@ -19,6 +20,7 @@ std::vector<std::string> EventDataFiles(std::string_view fileName) {
   names.push_back(SortFileName(fileName));
   names.push_back(TimesOwedName(fileName));
   names.push_back(MergeOwedName(fileName));
+  names.push_back(IndexOwedName(fileName));
   for (const TimeFileKind kind : {TimeFileKind::Regular, TimeFileKind::AutoPlacing}) {
     for (int group = 1; group <= kMaxTimeGroups; ++group) names.push_back(TimeFileName(fileName, {kind, group}));
   }

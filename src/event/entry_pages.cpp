@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "event/bib_index.h"
+#include "event/index_owed.h"
 #include "toolkit/failure.h"
 #include "toolkit/storage/files.h"
 
@@ -90,6 +91,7 @@ void EntryPages::Save() {
     OweTimes(*disks_, fileName_, times_->Owed(unsaved.First, unsaved.Bytes, entryCount_));
     times_->Keep(unsaved.First, unsaved.Bytes);
   }
+  if (watchesIndex_ && changed_) OweIndex(*disks_, fileName_);
   // Stopped half-way, a write in place would lose a moved record, or leave a new file without its header.
   if (moved_ || storedCount_ < kHeaderRecord) {
     SaveWhole();

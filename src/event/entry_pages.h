@@ -65,6 +65,10 @@ class EntryPages {
   // the mark for PayTimesOwed. Reads the whole file.
   void WatchTimes(const Event& event);
 
+  // From now on, each save that changes anything first marks the bib index as owed, for a caller that makes the index
+  // anew only after saving, and leaves the mark for it to remove.
+  void WatchIndex() { watchesIndex_ = true; }
+
  private:
   struct Stretch {
     RecordNumber First;
@@ -88,6 +92,7 @@ class EntryPages {
   RecordBlock records_;  // The page and, from a move until it is saved, all that follows it.
   bool changed_ = false;
   bool moved_ = false;
+  bool watchesIndex_ = false;
   std::shared_ptr<SavedTimes> times_;  // Shared by copies, which stand for the same file.
 };
 

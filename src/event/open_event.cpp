@@ -4,7 +4,9 @@
 
 #include "event/data_files.h"
 #include "event/event_file.h"
+#include "event/index_owed.h"
 #include "event/merge_owed.h"
+#include "event/sort_cut_short.h"
 #include "event/times_owed.h"
 #include "toolkit/storage/name_marks.h"
 
@@ -20,11 +22,15 @@ struct OwedMark {
   void (*Pay)(const Disks& disks, std::string_view fileName, const Event& event);
 };
 
-// The cards' mark first. No program saves a time file before it has paid that mark, so a time that it still owes was
-// saved after any time file still owed; paid first, it reaches the rows, and the merge then gives it back to its
-// entrant. A merge paid first would give the entrant the rows' older time instead, and the card's would be lost for
-// good.
+// The index first: placing, series scoring and card entry look bibs up through it. Then the cards' mark: no program
+// saves a time file before it has paid that mark, so a time that it still owes was saved after any time file still
+// owed; paid first, it reaches the rows, and the merge then gives it back to its entrant. A merge paid first would give
+// the entrant the rows' older time instead, and the card's would be lost for good.
 constexpr OwedMark kOwedMarks[] = {
+    {kIndexOwedEnd, [](const Disks& disks, std::string_view fileName) { std::ignore = ReadIndexOwed(disks, fileName); },
+     [](const Disks& disks, std::string_view fileName, const Event& event) {
+       PayIndexOwed(disks, fileName, event.Layout);
+     }},
     {kTimesOwedEnd, [](const Disks& disks, std::string_view fileName) { std::ignore = ReadTimesOwed(disks, fileName); },
      PayTimesOwed},
     {kMergeOwedEnd, [](const Disks& disks, std::string_view fileName) { std::ignore = ReadMergeOwed(disks, fileName); },
@@ -40,7 +46,10 @@ bool Refuses(ErrorNumber number) {
   return number == FileError(FileCode::AccessDenied) || number == FileError(FileCode::WriteProtected);
 }
 
+// A permanent sort cut short goes before every mark: it decides which entry file stands, and the index is made from
+// that one.
 void PayEach(const Disks& disks, std::string_view fileName, const Event& event) {
+  FinishPermanentSort(disks, fileName, event.Layout);
   for (const OwedMark& mark : kOwedMarks) {
     if (!Check(MarkBesideLeft(disks, fileName, mark.End))) continue;
     try {
@@ -76,6 +85,7 @@ Event OpenEvent(EventHold& hold, const Disks& disks, std::string& fileName, Even
 }
 
 bool OwesAnything(const Disks& disks, std::string_view fileName) {
+  if (PermanentSortCutShort(disks, fileName)) return true;
   for (const OwedMark& mark : kOwedMarks) {
     if (Check(MarkBesideLeft(disks, fileName, mark.End))) return true;
   }

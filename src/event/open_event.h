@@ -22,17 +22,18 @@ inline constexpr ErrorNumber kErrMarkUnreadable{171};
 // wait for it, and the event opens once it takes them.
 inline constexpr ErrorNumber kErrTimesWait{172};
 
-// Holds the event for `use`, reads its description, and pays what is owed. `fileName` is first spelt as the event's
-// files are on the disk (EventSpelling), so that whatever the program then writes under it joins them. A program that
-// only reads takes the event alone while it pays, and then holds it for reading again. Raises kErrEventInUse while
-// another window has it, the reader's numbers for a description that cannot be read (`damaged`, where it is given, for
-// one whose bytes are wrong), kErrMarkUnreadable, kErrTimesWait, and the number of a payment that fails otherwise; the
-// marks then stay for the next program.
+// Holds the event for `use`, reads its description, and pays what is owed: it finishes a permanent sort that was cut
+// short, makes anew an index that is owed, and brings the times and the entrants in step, in that order. `fileName` is
+// first spelt as the event's files are on the disk (EventSpelling), so that whatever the program then writes under it
+// joins them. A program that only reads takes the event alone while it pays, and then holds it for reading again.
+// Raises kErrEventInUse while another window has it, the reader's numbers for a description that cannot be read
+// (`damaged`, where it is given, for one whose bytes are wrong), kErrMarkUnreadable, kErrTimesWait, and the number of a
+// payment that fails otherwise; the marks then stay for the next program.
 Event OpenEvent(EventHold& hold, const Disks& disks, std::string& fileName, EventUse use,
                 std::optional<ErrorNumber> damaged = std::nullopt);
 
-// Whether a mark beside the event says that something is owed, or stands there and cannot be read. A failed file call
-// raises 200 + its code.
+// Whether a mark beside the event, or a permanent sort's work file, says that something is owed, or a mark stands there
+// and cannot be read. A failed file call raises 200 + its code.
 bool OwesAnything(const Disks& disks, std::string_view fileName);
 
 // The payment alone, for a program that holds the event already and has its description, as OpenEvent pays.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "event/index_owed.h"
 #include "event/merge_owed.h"
 #include "event/open_event.h"
 #include "event/times_owed.h"
@@ -27,6 +28,8 @@ constexpr std::size_t kLineRoom = 36;
 
 // A row for each kind of mark that the opening of an event pays (src/event/open_event.cpp).
 constexpr MarkWords kMarkWords[] = {
+    {kIndexOwedEnd, "It notes that the index of bibs is to be made anew from the entrants.",
+     "the index of bibs may not lead to every entrant until it is made anew."},
     {kTimesOwedEnd, "It notes times saved on cards that the time files still lack.",
      "times saved on cards before may not have reached the time files."},
     {kMergeOwedEnd, "It notes time files whose times the entrants still lack.",

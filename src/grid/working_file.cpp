@@ -1,5 +1,6 @@
 #include "grid/working_file.h"
 
+#include "event/index_owed.h"
 #include "event/merge_owed.h"
 #include "event/save_times.h"
 #include "event/time_text.h"
@@ -42,6 +43,7 @@ std::optional<Editor> LoadEntrants(Program& program, Habits& habits, const Event
   const std::string& fileName = program.Shared.FileName;
   OpenedEntryFile opened = OpenEntryFile(program.Disks, fileName, event.Layout.TotalWidth());
   opened.Pages.WatchTimes(event);
+  opened.Pages.WatchIndex();
   Sheet sheet{fileName, event, choice, WorkingFileSetup(event, choice), GridRows(std::move(opened.Pages))};
   std::optional<IndexBlock> index = OpenGridIndex(program, sheet, opened.IsNew);
   if (!index) return std::nullopt;
@@ -53,11 +55,18 @@ std::optional<Editor> LoadEntrants(Program& program, Habits& habits, const Event
 
 Progress StartSaving(Editor& editor) { return StartProgress(editor.Program.Console, "  SAVING: "); }
 
-void SaveEntrants(Editor& editor) {
+// The index of the first bibs follows the entrants, and their times follow both: the time files' rows find their
+// entrants by it. An index that could not be made stays owed, and so do the times, for the next save or program.
+bool SaveEntrants(Editor& editor) {
+  Program& program = editor.Program;
+  const Sheet& sheet = editor.Sheet;
   StartSaving(editor);
   editor.Sheet.Rows.Entries().Save();
-  BlankStatusLine(editor.Program.Console);
-  PayTimesOwedOrSayLater(editor.Program, editor.Sheet.FileName, editor.Sheet.Event, "entrants");
+  BlankStatusLine(program.Console);
+  if (!RebuildIndex(program, sheet, 1)) return false;
+  IndexNoLongerOwed(program.Disks, sheet.FileName);
+  PayTimesOwedOrSayLater(program, sheet.FileName, sheet.Event, "entrants");
+  return true;
 }
 
 void ShowNotFoundList(Program& program, const NotFoundList& bibs) {
@@ -149,9 +158,7 @@ bool FitsTimeFile(Program& program, const Event& event, const GridChoice& choice
 }
 
 bool SaveGrid(Editor& editor) {
-  if (editor.Sheet.Choice.EditsTimes()) return SaveTypedTimes(editor);
-  SaveEntrants(editor);
-  return RebuildIndex(editor.Program, editor.Sheet, 1);
+  return editor.Sheet.Choice.EditsTimes() ? SaveTypedTimes(editor) : SaveEntrants(editor);
 }
 
 void KeepTypedTimes(Editor& editor) {
@@ -179,9 +186,12 @@ void Reindex(Editor& editor) {
   const std::optional<int> bibColumn =
       HasBibPerLeg(settings) ? IndexBibDialog(editor.Program.Console, settings.NumLegs) : 1;
   if (!bibColumn) return;
-  if (!editor.Sheet.Choice.EditsTimes()) SaveEntrants(editor);
-
-  const bool inUse = editor.Sheet.Choice.EditsTimes() && *bibColumn == editor.Sheet.Choice.BibColumn;
+  if (!editor.Sheet.Choice.EditsTimes()) {
+    // The save makes the first bibs' index anew itself.
+    if (SaveEntrants(editor) && *bibColumn != 1) RebuildIndex(editor.Program, editor.Sheet, *bibColumn);
+    return;
+  }
+  const bool inUse = *bibColumn == editor.Sheet.Choice.BibColumn;
   if (inUse) editor.Index.reset();
   if (RebuildIndex(editor.Program, editor.Sheet, *bibColumn) && inUse) ReopenIndex(editor);
 }

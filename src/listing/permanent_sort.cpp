@@ -1,12 +1,10 @@
 #include "listing/permanent_sort.h"
 
-#include <algorithm>
-#include <array>
 #include <optional>
 #include <string>
 
-#include "event/bib_index.h"
 #include "event/entry_check.h"
+#include "event/index_owed.h"
 #include "listing/renumbered_sort_file.h"
 #include "toolkit/failure.h"
 #include "toolkit/storage/files.h"
@@ -18,19 +16,6 @@ namespace {
 std::optional<FileFacts> FactsOf(const Disks& disks, std::string_view name) { return Check(Locate(disks, name)).Facts; }
 
 bool Exists(const Disks& disks, std::string_view name) { return FactsOf(disks, name).has_value(); }
-
-bool Exists(const Disks& disks, std::string_view fileName, SortWork work) {
-  return Exists(disks, SortWorkName(fileName, work));
-}
-
-void Kill(const Disks& disks, std::string_view fileName, SortWork work) {
-  Check(FileKillIfThere(disks, SortWorkName(fileName, work)));
-}
-
-// An empty NAME.$$S stands for no sort file.
-bool HoldsRows(const Disks& disks, const std::string& name) {
-  return Exists(disks, name) && !Check(ReadWholeFile(disks, name, 1)).empty();
-}
 
 // Only what is typed counts, not the computed times.
 bool IsBlankRecord(std::string_view record, const ColumnLayout& layout) {
@@ -77,34 +62,6 @@ void WriteWorkFile(const Disks& disks, const std::string& name, std::string_view
   Check(FileClose(file), kErrDiskFull);
 }
 
-// The old sort file comes back before the others go: while NAME.$$S and NAME.$$$ are both there, the sort has not
-// taken place.
-void Undo(const Disks& disks, std::string_view fileName) {
-  if (Exists(disks, fileName, SortWork::OldSortFile)) {
-    if (Exists(disks, SortFileName(fileName))) {
-      Kill(disks, fileName, SortWork::OldSortFile);
-    } else {
-      Check(FileRename(disks, SortWorkName(fileName, SortWork::OldSortFile), SortFileName(fileName)));
-    }
-  }
-  Kill(disks, fileName, SortWork::NewSortFile);
-  Kill(disks, fileName, SortWork::NewEntries);
-}
-
-// The indexes go first, and the old sort file last, so that this can be done again wherever it stopped.
-void Complete(const Disks& disks, std::string_view fileName, const ColumnLayout& layout) {
-  for (int bibColumn = 1; layout.Find(ColumnKind::Bib, bibColumn); ++bibColumn) {
-    Check(FileKillIfThere(disks, BibIndexName(fileName, bibColumn)));
-  }
-  const std::string newSortFile = SortWorkName(fileName, SortWork::NewSortFile);
-  if (HoldsRows(disks, newSortFile) && !Exists(disks, SortFileName(fileName))) {
-    Check(FileRename(disks, newSortFile, SortFileName(fileName)));
-  } else {
-    Kill(disks, fileName, SortWork::NewSortFile);
-  }
-  Kill(disks, fileName, SortWork::OldSortFile);
-}
-
 }  // namespace
 
 void WriteSortedFile(const Disks& disks, std::string_view fileName, const ColumnLayout& layout, const EntryList& sorted,
@@ -122,6 +79,7 @@ void WriteSortedFile(const Disks& disks, std::string_view fileName, const Column
       const std::optional<FileFacts> old = FactsOf(disks, sortFile);
       WriteWorkFile(disks, SortWorkName(fileName, SortWork::NewSortFile), NewSortFile(disks, fileName, file.Moves),
                     old ? std::optional(old->Permissions) : std::nullopt);
+      OweIndex(disks, fileName);
       if (old) Check(FileRename(disks, sortFile, SortWorkName(fileName, SortWork::OldSortFile)));
     }
     Check(FileRename(disks, SortWorkName(fileName, SortWork::NewEntries), fileName));
@@ -129,28 +87,11 @@ void WriteSortedFile(const Disks& disks, std::string_view fileName, const Column
     // Once NAME.$$$ has gone, the new entry file stands, even if the rename then failed to make itself safe. What is
     // not put right here is left for FinishPermanentSort, which tells the same from the files.
     try {
-      if (Exists(disks, fileName, SortWork::NewEntries)) Undo(disks, fileName);
+      if (Exists(disks, SortWorkName(fileName, SortWork::NewEntries))) FinishPermanentSort(disks, fileName, layout);
     } catch (const Failure&) {
     }
     throw;
   }
-}
-
-bool PermanentSortCutShort(const Disks& disks, std::string_view fileName) {
-  return std::ranges::any_of(std::array{SortWork::NewEntries, SortWork::NewSortFile, SortWork::OldSortFile},
-                             [&](SortWork work) { return Exists(disks, fileName, work); });
-}
-
-bool FinishPermanentSort(const Disks& disks, std::string_view fileName, const ColumnLayout& layout) {
-  const bool renumbered =
-      Exists(disks, fileName, SortWork::NewSortFile) || Exists(disks, fileName, SortWork::OldSortFile);
-  if (Exists(disks, fileName, SortWork::NewEntries)) {
-    Undo(disks, fileName);
-    return false;
-  }
-  if (!renumbered) return false;
-  Complete(disks, fileName, layout);
-  return true;
 }
 
 }  // namespace lapwell::listing

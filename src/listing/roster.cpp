@@ -4,6 +4,7 @@
 #include "event/entry_check.h"
 #include "event/event_file.h"
 #include "event/event_hold.h"
+#include "event/index_owed.h"
 #include "event/open_event.h"
 #include "event/times_owed.h"
 #include "forms/entry_messages.h"
@@ -47,7 +48,6 @@ using Next = Step<Roster>;
 Next Restart(Roster& roster);
 Next AskOptions(Roster& roster);
 Next ReadEvent(Roster& roster);
-Next FinishCutShortSort(Roster& roster);
 Next AskPrinter(Roster& roster);
 Next AskKeys(Roster& roster);
 Next Sort(Roster& roster);
@@ -93,18 +93,7 @@ Next ReadEvent(Roster& roster) {
   roster.Event = OpenEvent(roster.Hold, roster.Program.Disks, roster.Program.Shared.FileName,
                            sortsForGood ? EventUse::Change : EventUse::Read);
   ClearScreen(roster.Program.Console);
-  return FinishCutShortSort;
-}
-
-// An event is listed, and sorted again, only as its last permanent sort left it. Putting that right changes the event,
-// so it needs the event alone.
-Next FinishCutShortSort(Roster& roster) {
-  Program& program = roster.Program;
-  const std::string& fileName = program.Shared.FileName;
-  if (!PermanentSortCutShort(program.Disks, fileName)) return AskPrinter;
-  HoldEvent(roster.Hold, program.Disks, fileName, EventUse::Change);
-  if (!FinishPermanentSort(program.Disks, fileName, roster.Event.Layout)) return AskPrinter;
-  return RebuildIndexOrExplain(program, fileName, roster.Event.Layout, 1) ? AskPrinter : Restart;
+  return AskPrinter;
 }
 
 Next AskPrinter(Roster& roster) {
@@ -153,12 +142,15 @@ Next SaveSorted(Roster& roster) {
   return FinishSorted;
 }
 
-// A step of its own: the entry file is the new one now, so trying again must not write it anew.
+// A step of its own: the entry file is the new one now, so trying again must not write it anew. An index that could not
+// be made stays owed, for whichever program opens the event next.
 Next FinishSorted(Roster& roster) {
   Program& program = roster.Program;
   const std::string& fileName = program.Shared.FileName;
   FinishPermanentSort(program.Disks, fileName, roster.Event.Layout);
-  return RebuildIndexOrExplain(program, fileName, roster.Event.Layout, 1) ? ListEntries : Restart;
+  if (!RebuildIndexOrExplain(program, fileName, roster.Event.Layout, 1)) return Restart;
+  IndexNoLongerOwed(program.Disks, fileName);
+  return ListEntries;
 }
 
 Next ListEntries(Roster& roster) {

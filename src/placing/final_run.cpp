@@ -137,20 +137,30 @@ Next LoadSortFile(Placing& placing) {
   return EliminateTeams;
 }
 
+bool ReindexForPlacing(Placing& placing, int bibColumn) {
+  Program& program = placing.Program;
+  ClearScreen(program.Console, 3);
+  ShowNotice(program.Console, "Reindexing file for placing preparation.", 8);
+  return RebuildIndexOrExplain(program, FileNameOf(placing), placing.Run.Event.Layout, bibColumn);
+}
+
 Next LoadAutoFile(Placing& placing) {
   Program& program = placing.Program;
   PlacingRun& run = placing.Run;
   const std::string& fileName = FileNameOf(placing);
+  const ColumnLayout& layout = run.Event.Layout;
   const TimeFile times = ReadAutoFile(program.Disks, fileName, run.Event);
   // Only the index of the first bibs is kept up to date as entrants are typed.
-  if (times.BibColumn != 1) {
-    ClearScreen(program.Console, 3);
-    ShowNotice(program.Console, "Reindexing file for placing preparation.", 8);
-    if (!RebuildIndexOrExplain(program, fileName, run.Event.Layout, times.BibColumn)) return Restart;
-  }
+  if (times.BibColumn != 1 && !ReindexForPlacing(placing, times.BibColumn)) return Restart;
   if (!Check(FileExists(program.Disks, BibIndexName(fileName, times.BibColumn)))) Raise(kErrIndexCorrupt);
   IndexBlock index;
-  if (!OpenIndexOrExplain(program, index, fileName, run.Event.Layout, times.BibColumn)) return Restart;
+  if (!OpenIndexOrExplain(program, index, fileName, layout, times.BibColumn)) return Restart;
+  // One that is out of date would leave out finishers whom it leads elsewhere, or to nobody.
+  if (!IndexMatches(index, run.Entries, layout.Nth(ColumnKind::Bib, times.BibColumn))) {
+    index = {};
+    if (!ReindexForPlacing(placing, times.BibColumn)) return Restart;
+    if (!OpenIndexOrExplain(program, index, fileName, layout, times.BibColumn)) return Restart;
+  }
   AutoPlaced placed = PlaceFromAutoFile(times, index, run.Entries, run.Event);
   run.Placed = std::move(placed.Placed);
   if (!placed.RepeatedBibs.empty()) RepeatedBibsBox(program.Reporter, placed.RepeatedBibs);

@@ -2,6 +2,7 @@
 
 #include "event/bib_index.h"
 #include "event/event_hold.h"
+#include "event/open_event.h"
 #include "roster_desk.h"
 
 namespace lapwell::listing {
@@ -145,24 +146,39 @@ enum class Stage {
   Settled,  // The next start has put the files in step.
 };
 
+// A failure never takes away the mark that the index is owed.
+std::map<HostPath, std::string> WithoutIndexMark(std::map<HostPath, std::string> files) {
+  files.erase("/races/.EV1.index");
+  return files;
+}
+
 // Nothing may lead placing to a wrong entrant, even before the next start puts the files in step.
 void ExpectInStep(MemoryFiles& files, PlacedRelay& relay, Stage stage) {
   const std::string entries = files.Get("/races/EV1").value();
   ASSERT_THAT(entries, AnyOf(relay.Sorted(), relay.Before.at("/races/EV1")));
   const std::optional<std::string> sortFile = files.Get("/races/EV1.sor");
+  if (stage == Stage::Settled) {
+    EXPECT_TRUE(files.Get("/races/EV1.dx1"));
+    ExpectIndexFindsEveryBib(relay.Desk.Disks(), relay.Event.Layout, 1);
+    for (const char* work : {".$$$", ".$$S", ".$$O"}) EXPECT_FALSE(files.Get("/races/EV1" + std::string(work)));
+    EXPECT_FALSE(files.Get("/races/.EV1.index"));
+  }
   if (entries != relay.Sorted()) {
-    EXPECT_TRUE(!sortFile || sortFile == kPlacedList);
-    EXPECT_TRUE(stage == Stage::Stopped || files.AllFiles() == relay.Before);
+    EXPECT_TRUE(stage == Stage::Stopped ? !sortFile || sortFile == kPlacedList : sortFile == kPlacedList);
+    if (stage == Stage::Failed) EXPECT_EQ(WithoutIndexMark(files.AllFiles()), relay.Before);
     return;
   }
-  EXPECT_TRUE(!sortFile || sortFile == kRenumbered);
-  if (stage != Stage::Settled) return;
-  EXPECT_EQ(sortFile, kRenumbered);
-  for (const int bibColumn : {1, 2}) {
-    if (!files.Get(BibIndexName("/races/EV1", bibColumn))) continue;
-    ExpectIndexFindsEveryBib(relay.Desk.Disks(), relay.Event.Layout, bibColumn);
+  EXPECT_TRUE(stage == Stage::Settled ? sortFile == kRenumbered : !sortFile || sortFile == kRenumbered);
+  if (stage == Stage::Settled && files.Get("/races/EV1.dx2")) {
+    ExpectIndexFindsEveryBib(relay.Desk.Disks(), relay.Event.Layout, 2);
   }
-  for (const char* work : {".$$$", ".$$S", ".$$O"}) EXPECT_FALSE(files.Get("/races/EV1" + std::string(work)));
+}
+
+// What every program does first.
+void OpenToRead(Desk& desk) {
+  EventHold hold;
+  std::string fileName = "EV1";
+  OpenEvent(hold, desk.Disks(), fileName, EventUse::Read);
 }
 
 TEST(PermanentSort, WhereverItFailsOrStopsTheEventIsTheOldOneOrTheNewOneWhole) {
@@ -186,7 +202,7 @@ TEST(PermanentSort, WhereverItFailsOrStopsTheEventIsTheOldOneOrTheNewOneWhole) {
 
       files.Stop(crash);
       ExpectInStep(files, relay, Stage::Stopped);
-      FinishPermanentSort(relay.Desk.Disks(), "EV1", relay.Event.Layout);
+      OpenToRead(relay.Desk);
       ExpectInStep(files, relay, Stage::Settled);
       return files.FaultStruck();
     });

@@ -250,6 +250,28 @@ TEST(Placer, AnIndexThatCardEntryLeftUnfinishedIsMadeAgain) {
   EXPECT_EQ(desk.Listed(), "1:2 2:1 1:1 1:2 ");
 }
 
+// The entry file anew, and the index as it was: as a copy taken in the middle of a save, or an older program, left
+// them.
+void PutEntrantsOnly(RaceDesk& desk, const Event& event, const std::vector<Fields>& entrants) {
+  std::vector<std::string> records;
+  for (const Fields& fields : entrants) {
+    records.push_back(MakeRecord(event.Layout, fields));
+    TimeColumns(records.back(), event);
+  }
+  desk.Files().Put("/races/EV1", EntryFileBytes(event.Layout, records));
+}
+
+// Bib 3 is gone and bib 4 has taken its record, which the index does not know.
+TEST(Placer, AnIndexOutOfDateWithTheEntrantsIsMadeAgainBeforeTheAutoPlacingFileIsPlaced) {
+  const std::vector<Fields> runners = Runners({10, 20, 30, 40});
+  RaceDesk desk(RoadRace(), runners);
+  PutAutoFile(desk, {{"1", "1"}, {"2", "2"}, {"3", "3"}, {"4", "4"}});
+  PutEntrantsOnly(desk, RoadRace(), {runners[0], runners[1], runners[3]});
+  desk.Run({Destination::BibPlaceFile, Results::OverallOnly});
+  desk.Type("<Enter>");
+  EXPECT_EQ(desk.Listed(), "1:1 2:2 4:4 ");
+}
+
 TEST(Placer, RelaysFollowTheBibsThatTheTimesWereTypedFor) {
   const Event relay = MakeEvent({.NumLegs = 2, .BlanksCode = {.Name = true, .Bib = true}});
   RaceDesk desk(relay, {{"1", "A1", "", "5", "", "11", "A2", "", "20", ""},
@@ -562,6 +584,24 @@ TEST(CrewRank, ABibThatStandsTwiceInTheAutoPlacingFileCountsOnceForItsTeam) {
   EXPECT_THAT(desk.Text(), HasSubstr("stand twice"));
   desk.Type("<Enter>");
   EXPECT_EQ(STRIP(desk.Row(5)), "[ 7 ]");
+}
+
+TEST(CrewRank, AnIndexOutOfDateWithTheEntrantsIsMadeAgainBeforeTheAutoPlacingFileIsScored) {
+  const Event meet = TeamMeet(TeamScoreBy::Places, 2);
+  const std::vector<Fields> runners = {{"1", "", "", "", "10", "7"},
+                                       {"2", "", "", "", "11", "1"},
+                                       {"3", "", "", "", "12", "0"},
+                                       {"4", "", "", "", "13", "7"},
+                                       {"5", "", "", "", "14", "1"}};
+  RaceDesk desk(meet, runners);
+  PutAutoFile(desk, {{"1", "1"}, {"2", "2"}, {"3", "3"}, {"4", "4"}, {"5", "5"}});
+  PutEntrantsOnly(desk, meet, {runners[0], runners[1], runners[3], runners[4]});
+  desk.Run({Destination::FullResultsFile, Results::CategoryOnly});
+  desk.Type("<Enter><Enter>");
+  const std::string results = desk.File(".ASC");
+  EXPECT_THAT(results, HasSubstr("LAKES  TEAM PLACE: 1     SCORE: 5"));
+  EXPECT_THAT(results, HasSubstr("HILLTOP  TEAM PLACE: 2     SCORE: 7"));
+  EXPECT_THAT(results, Not(HasSubstr("Not enough team members finished")));
 }
 
 TEST(CrewRank, OnlyTheFirstTwoHundredShortTeamsAreListedAndLeftOut) {

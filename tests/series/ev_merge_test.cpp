@@ -220,6 +220,25 @@ TEST(EvMerge, AnIndexThatCardEntryLeftUnfinishedIsMadeAgain) {
   EXPECT_EQ(PlacesInTxt(desk), "1#7 2 3 4#4 1#7 1 2 3#4 ");
 }
 
+// A later race whose entrants were renumbered, with the old index still beside them: as a save in the spreadsheet or a
+// permanent sort left it when it stopped. Opening the race makes the index anew before anyone is looked up.
+TEST(EvMerge, ALaterRaceThatOwesItsIndexOrASortIsPaidBeforeItIsScored) {
+  for (const char* owed : {"/races/.EV2.index", "/races/EV2.$$S"}) {
+    Desk desk;
+    PutSeries(desk);
+    std::vector<std::string> renumbered = {Runner("4", "", "25", "0"),   Runner("12", "", "20", "0.08"),
+                                           Runner("7", "", "20", "0.1"), Runner("3", "", "20", "0.07"),
+                                           Runner("21", "", "", ""),     Runner("22", "", "1", "0"),
+                                           Runner("", "", "1", "0")};
+    desk.Files().Put("/races/EV2", EntryFileBytes(RoadRace().Layout, renumbered));
+    desk.Files().Put(owed, std::string(owed).ends_with(".index") ? "1\r\n" : "");
+    OpenOptions(desk);
+    desk.Type(kToTxt + "<Enter>");
+    EXPECT_EQ(PlacesInTxt(desk), "1#7 2 3 4#4 1#7 1 2 3#4 ") << owed << desk.Text();
+    EXPECT_FALSE(desk.Files().Get(owed)) << owed;
+  }
+}
+
 // The series' file with another count in its header, and what is left of it after so many records.
 std::string Spoilt(const std::string& file, int count, double records) {
   Desk desk;

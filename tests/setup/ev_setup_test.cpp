@@ -212,6 +212,7 @@ TEST(EvSetup, ANewEventInPlaceOfAnOldOneErasesTheOldEntrantsAndTimes) {
       desk.Files().Put("/races/EV" + std::string(extension), "old");
     }
     desk.Files().Put("/races/.EV.owed", "0,0\r\n");  // What a stopped save of the old event's times left.
+    desk.Files().Put("/races/.EV.index", "1\r\n");   // And of its entrants.
     // What saves killed while they wrote left of the old entrants, its times (one of a file never put in place) and
     // the mark, and of another event's entrants.
     for (const std::string_view dead :
