@@ -244,16 +244,15 @@ Step<Merge> AskCategories(Merge& merge) {
 
 Step<Merge> StartScoring(Merge& merge) {
   merge.Holds.resize(merge.Paths.size());
-  for (std::size_t i = 0; i < merge.Paths.size(); ++i) {
-    if (i == 0) {
-      merge.Scoring = {.First = OpenEvent(merge.Holds[i], merge.Program.Disks, merge.Paths[i], EventUse::Read)};
-      continue;
-    }
-    // A later race's description is read, and explained when it cannot be, as the race is added.
-    HoldEvent(merge.Holds[i], merge.Program.Disks, merge.Paths[i], EventUse::Read);
-    if (OwesAnything(merge.Program.Disks, merge.Paths[i])) {
-      PayWhatIsOwed(merge.Holds[i], merge.Program.Disks, merge.Paths[i],
-                    ReadEventFile(merge.Program.Disks, merge.Paths[i]));
+  merge.Scoring = {.First = OpenEvent(merge.Holds.front(), merge.Program.Disks, merge.Paths.front(), EventUse::Read)};
+  for (std::size_t i = 1; i < merge.Paths.size(); ++i) {
+    // Its boxes name its files as the disk spells them, or else as they were typed.
+    std::string path = merge.Paths[i];
+    try {
+      std::ignore = OpenEvent(merge.Holds[i], merge.Program.Disks, path, EventUse::Read);
+    } catch (const Failure& failure) {
+      // A later race without a description that can be read stays held, and is explained as it is added.
+      if (!MeansDamage(failure.Number) && failure.Number != kErrFileNotFound) throw;
     }
   }
   merge.Program.Shared.FileName = merge.Paths.front();

@@ -165,7 +165,9 @@ void ExpectInStep(MemoryFiles& files, PlacedRelay& relay, Stage stage) {
   }
   if (entries != relay.Sorted()) {
     EXPECT_TRUE(stage == Stage::Stopped ? !sortFile || sortFile == kPlacedList : sortFile == kPlacedList);
-    if (stage == Stage::Failed) EXPECT_EQ(WithoutIndexMark(files.AllFiles()), relay.Before);
+    if (stage == Stage::Failed) {
+      EXPECT_EQ(WithoutIndexMark(files.AllFiles()), relay.Before);
+    }
     return;
   }
   EXPECT_TRUE(stage == Stage::Settled ? sortFile == kRenumbered : !sortFile || sortFile == kRenumbered);
