@@ -4,6 +4,7 @@
 
 #include "event/bib_index.h"
 #include "event/entry_file.h"
+#include "event/mark_failures.h"
 #include "event/save_times.h"
 #include "toolkit/failure.h"
 #include "toolkit/storage/file_search.h"
@@ -62,7 +63,8 @@ bool MergeOwedLeft(const Disks& disks, std::string_view fileName) {
 }
 
 void OweMerge(const Disks& disks, std::string_view fileName, TimeFileId id) {
-  std::vector<TimeFileId> owed = ReadMergeOwed(disks, fileName);
+  std::vector<TimeFileId> owed =
+      ReadMarkOrNameIt(MergeOwedName(fileName), [&] { return ReadMergeOwed(disks, fileName); });
   if (!owed.empty() && owed.back() == id) return;
   std::erase(owed, id);
   owed.push_back(id);

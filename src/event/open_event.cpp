@@ -37,11 +37,6 @@ constexpr OwedMark kOwedMarks[] = {
      PayMergeOwed},
 };
 
-// Bytes that are no mark, or a name that is no file: a folder, a pipe, one that may not be read.
-bool CannotBeRead(ErrorNumber number) {
-  return number == kErrFileCorrupt || number == FileError(FileCode::AccessDenied);
-}
-
 bool Refuses(ErrorNumber number) {
   return number == FileError(FileCode::AccessDenied) || number == FileError(FileCode::WriteProtected);
 }
@@ -52,12 +47,7 @@ void PayEach(const Disks& disks, std::string_view fileName, const Event& event) 
   FinishPermanentSort(disks, fileName, event.Layout);
   for (const OwedMark& mark : kOwedMarks) {
     if (!Check(MarkBesideLeft(disks, fileName, mark.End))) continue;
-    try {
-      mark.Read(disks, fileName);
-    } catch (const Failure& failure) {
-      if (!CannotBeRead(failure.Number)) throw;
-      Raise(kErrMarkUnreadable, MarkBesideName(fileName, mark.End));
-    }
+    ReadMarkOrNameIt(MarkBesideName(fileName, mark.End), [&] { mark.Read(disks, fileName); });
     try {
       mark.Pay(disks, fileName, event);
     } catch (const Failure& failure) {

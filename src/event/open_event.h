@@ -9,18 +9,11 @@
 
 #include "event/event_hold.h"
 #include "event/layout.h"
+#include "event/mark_failures.h"
 #include "platform/drives.h"
 #include "toolkit/failure.h"
 
 namespace lapwell {
-
-// A mark beside the event that cannot be read, raised with the mark's path. Until it is set aside (SetFileAside), no
-// program opens the event.
-inline constexpr ErrorNumber kErrMarkUnreadable{171};
-
-// A file that a mark's payment must change takes no changes, raised with that file's path: the times saved before
-// wait for it, and the event opens once it takes them.
-inline constexpr ErrorNumber kErrTimesWait{172};
 
 // Holds the event for `use`, reads its description, and pays what is owed: it finishes a permanent sort that was cut
 // short, makes anew an index that is owed, and brings the times and the entrants in step, in that order. `fileName` is

@@ -6,6 +6,7 @@
 
 #include "event/bib_index.h"
 #include "event/entry_file.h"
+#include "event/mark_failures.h"
 #include "event/time_columns.h"
 #include "event/time_file.h"
 #include "event/time_text.h"
@@ -211,7 +212,8 @@ bool TimesOwedLeft(const Disks& disks, std::string_view fileName) {
 
 void OweTimes(const Disks& disks, std::string_view fileName, const TimesOwed& more) {
   if (more.Empty()) return;
-  TimesOwed owed = ReadTimesOwed(disks, fileName).value_or(TimesOwed{});
+  TimesOwed owed =
+      ReadMarkOrNameIt(TimesOwedName(fileName), [&] { return ReadTimesOwed(disks, fileName); }).value_or(TimesOwed{});
   for (const SavedTime& time : more.Saved) {
     if (std::ranges::find(owed.Saved, time) == owed.Saved.end()) owed.Saved.push_back(time);
   }

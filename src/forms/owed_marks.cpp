@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "event/index_owed.h"
+#include "event/mark_failures.h"
 #include "event/merge_owed.h"
-#include "event/open_event.h"
 #include "event/times_owed.h"
 #include "forms/file_names.h"
 #include "toolkit/storage/name_marks.h"

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "event/bib_index.h"
 #include "event/open_event.h"
 #include "event/save_times.h"
@@ -161,6 +163,35 @@ TEST(MergeOwed, ACardsTimeOwedWithAMergeStaysWhereverThePaymentStops) {
     EXPECT_FALSE(OwesAnything(stopped->Disks, "EV1"));
     return stopped->Disks.Files->FaultStruck();
   });
+}
+
+// A save that finds a mark it cannot add to names the mark, as the opening of the event does, so that the operator
+// may set it aside rather than be told of a damaged data file; nothing is written meanwhile.
+TEST(MergeOwed, ASaveThatMeetsADamagedMarkNamesIt) {
+  const TimeFile rows{1, {{"", "   1", "  2105"}}};
+  const struct {
+    const char* Mark;
+    std::function<void(const Disks&)> Save;
+  } saves[] = {
+      {"/races/.EV1.merge", [&](const Disks& disks) { WriteTypedTimes(disks, "EV1", kRegular, rows); }},
+      {"/races/.EV1.owed",
+       [](const Disks& disks) {
+         OweTimes(disks, "EV1", {.Saved = {{1, {Bib{1}}, "  1850   "}}});
+       }},
+  };
+  for (const auto& [mark, save] : saves) {
+    Unmerged unmerged;
+    unmerged.Disks.Files->Put(mark, "junk");
+    const auto before = unmerged.Disks.Files->AllFiles();
+    try {
+      save(unmerged.Disks);
+      ADD_FAILURE() << mark;
+    } catch (const Failure& failure) {
+      EXPECT_EQ(failure.Number, kErrMarkUnreadable) << mark;
+      EXPECT_EQ("/races/" + failure.File, mark);
+    }
+    EXPECT_EQ(unmerged.Disks.Files->AllFiles(), before) << mark;
+  }
 }
 
 }  // namespace
