@@ -1,8 +1,8 @@
 #include "event/merge_owed.h"
 
 #include <algorithm>
+#include <tuple>
 
-#include "event/bib_index.h"
 #include "event/entry_file.h"
 #include "event/mark_failures.h"
 #include "event/save_times.h"

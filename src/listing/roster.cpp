@@ -6,7 +6,6 @@
 #include "event/event_hold.h"
 #include "event/index_owed.h"
 #include "event/open_event.h"
-#include "event/times_owed.h"
 #include "forms/entry_messages.h"
 #include "forms/filing.h"
 #include "forms/owed_marks.h"
